@@ -1,0 +1,270 @@
+#include "engine/Drawing.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace pomarelle {
+
+namespace {
+
+TRGBPicter* gDrawTarget = nullptr;
+std::uint8_t gDrawColour[3] = {0, 0, 0}; // blue, green, red: the order in memory
+
+template <typename Op>
+void BlendRows(std::int32_t rows, std::int32_t count, const std::uint8_t* src,
+               std::size_t srcStride, std::uint8_t* dst, std::size_t dstStride, Op op) {
+    const std::size_t bytes = std::size_t(count) * 3;
+    for (std::int32_t r = 0; r < rows; ++r, src += srcStride, dst += dstStride) {
+        for (std::size_t i = 0; i < bytes; ++i) {
+            dst[i] = op(dst[i], src[i]);
+        }
+    }
+}
+
+} // namespace
+
+void DrawPicter(std::int32_t x, std::int32_t y, const TRGBPicter& source, std::int32_t mode,
+                TRGBPicter& destination) {
+    switch (mode) {
+    case dmCopy:
+    case dmKeyed:
+    case dmAnd:
+    case dmOr:
+    case dmBlend:
+    case dmXor:
+        break;
+    default:
+        return;
+    }
+    if (source.Pixels.empty() || destination.Pixels.empty()) {
+        return;
+    }
+    if (x == 0 && y == 0 && mode == dmCopy && source.Width == destination.Width &&
+        source.Height <= destination.Height) {
+        std::memcpy(destination.Pixels.data(), source.Pixels.data(),
+                    std::size_t(source.Height) * source.RowBytes());
+        return;
+    }
+
+    // Clip once; the row loops below never test a pixel position.
+    std::int32_t count = source.Width;
+    std::int32_t rows = source.Height;
+    std::size_t sourceOffset = 0;
+    if (y < 0) {
+        sourceOffset = std::size_t(-std::int64_t(y)) * source.RowBytes();
+        rows += y;
+        y = 0;
+    }
+    std::int32_t skipLeft = 0;
+    if (x < 0) {
+        count += x;
+        skipLeft = -x;
+        x = 0;
+    }
+    if (count <= 0 || rows <= 0) {
+        return;
+    }
+    if (std::int64_t(y) + rows > destination.Height) {
+        rows = destination.Height - y;
+        if (rows <= 0) {
+            return;
+        }
+    }
+    if (std::int64_t(x) + count > destination.Width) {
+        count = destination.Width - x;
+        if (count <= 0) {
+            return;
+        }
+    }
+
+    const std::uint8_t* src = source.Pixels.data() + sourceOffset + std::size_t(skipLeft) * 3;
+    std::uint8_t* dst = destination.Pixels.data() +
+                        (std::size_t(y) * destination.Width + std::size_t(x)) * 3;
+    const std::size_t srcStride = source.RowBytes();
+    const std::size_t dstStride = destination.RowBytes();
+    const std::size_t bytes = std::size_t(count) * 3;
+
+    switch (mode) {
+    case dmCopy:
+        for (std::int32_t r = 0; r < rows; ++r, src += srcStride, dst += dstStride) {
+            std::memcpy(dst, src, bytes);
+        }
+        break;
+    case dmKeyed: {
+        const auto kb = std::uint8_t(source.KeyBlue);
+        const auto kg = std::uint8_t(source.KeyGreen);
+        const auto kr = std::uint8_t(source.KeyRed);
+        for (std::int32_t r = 0; r < rows; ++r, src += srcStride, dst += dstStride) {
+            for (std::size_t i = 0; i < bytes; i += 3) {
+                if (src[i] != kb || src[i + 1] != kg || src[i + 2] != kr) {
+                    dst[i] = src[i];
+                    dst[i + 1] = src[i + 1];
+                    dst[i + 2] = src[i + 2];
+                }
+            }
+        }
+        break;
+    }
+    case dmAnd:
+        BlendRows(rows, count, src, srcStride, dst, dstStride,
+                  [](std::uint8_t d, std::uint8_t s) { return std::uint8_t(d & s); });
+        break;
+    case dmOr:
+        BlendRows(rows, count, src, srcStride, dst, dstStride,
+                  [](std::uint8_t d, std::uint8_t s) { return std::uint8_t(d | s); });
+        break;
+    case dmBlend:
+        BlendRows(rows, count, src, srcStride, dst, dstStride,
+                  [](std::uint8_t d, std::uint8_t s) { return std::uint8_t(d / 2 + s / 2); });
+        break;
+    case dmXor:
+        BlendRows(rows, count, src, srcStride, dst, dstStride,
+                  [](std::uint8_t d, std::uint8_t s) { return std::uint8_t(d ^ s); });
+        break;
+    default:
+        break;
+    }
+}
+
+void SetDrawTarget(TRGBPicter* picture) { gDrawTarget = picture; }
+
+void SetDrawColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    gDrawColour[0] = blue;
+    gDrawColour[1] = green;
+    gDrawColour[2] = red;
+}
+
+void PutPixel(std::int32_t x, std::int32_t y) {
+    TRGBPicter* t = gDrawTarget;
+    if (t == nullptr || x < 0 || y < 0 || x >= t->Width || y >= t->Height) {
+        return;
+    }
+    std::uint8_t* p = t->Row(y) + std::size_t(x) * 3;
+    p[0] = gDrawColour[0];
+    p[1] = gDrawColour[1];
+    p[2] = gDrawColour[2];
+}
+
+void DrawVLine(std::int32_t x, std::int32_t y1, std::int32_t y2) {
+    if (y1 > y2) {
+        std::swap(y1, y2);
+    }
+    for (std::int32_t y = y1; y <= y2; ++y) {
+        PutPixel(x, y);
+    }
+}
+
+void DrawHLine(std::int32_t x1, std::int32_t x2, std::int32_t y) {
+    if (x1 > x2) {
+        std::swap(x1, x2);
+    }
+    TRGBPicter* t = gDrawTarget;
+    if (t == nullptr || y < 0 || y >= t->Height) {
+        return;
+    }
+    // Clip the run once, then fill it.
+    const std::int32_t from = std::max(x1, 0);
+    const std::int32_t to = std::min(x2, t->Width - 1);
+    std::uint8_t* p = t->Row(y) + std::size_t(std::max(from, 0)) * 3;
+    for (std::int32_t x = from; x <= to; ++x, p += 3) {
+        p[0] = gDrawColour[0];
+        p[1] = gDrawColour[1];
+        p[2] = gDrawColour[2];
+    }
+}
+
+void DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    DrawHLine(x1, x2, y1);
+    DrawHLine(x1, x2, y2);
+    DrawVLine(x1, y1, y2);
+    DrawVLine(x2, y1, y2);
+}
+
+void FillRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    TRGBPicter* t = gDrawTarget;
+    if (t == nullptr) {
+        return;
+    }
+    // Only the start corner is brought into the target.
+    x1 = std::clamp(x1, 0, std::max(t->Width - 1, 0));
+    y1 = std::clamp(y1, 0, std::max(t->Height - 1, 0));
+    if (x2 < x1 || y2 < y1) {
+        return;
+    }
+    for (std::int32_t y = y1; y <= y2; ++y) {
+        DrawHLine(x1, x2, y);
+    }
+}
+
+void DrawPanelFrame(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    if (x1 > x2) {
+        std::swap(x1, x2);
+    }
+    if (y1 > y2) {
+        std::swap(y1, y2);
+    }
+    const auto colour = [](const std::uint8_t (&c)[3]) { SetDrawColor(c[0], c[1], c[2]); };
+    colour(PanelColours::Outline);
+    DrawRectangle(x1, y1, x2, y2);
+    colour(PanelColours::Highlight);
+    DrawHLine(x1 + 1, x2 - 1, y1 + 1);
+    DrawVLine(x1 + 1, y1 + 1, y2 - 1);
+    DrawHLine(x1 + 2, x2 - 2, y1 + 2);
+    DrawVLine(x1 + 2, y1 + 2, y2 - 2);
+    colour(PanelColours::Shadow);
+    DrawHLine(x1 + 1, x2 - 1, y2 - 1);
+    DrawVLine(x2 - 1, y1 + 1, y2 - 1);
+    DrawHLine(x1 + 2, x2 - 2, y2 - 2);
+    DrawVLine(x2 - 2, y1 + 2, y2 - 2);
+    colour(PanelColours::Fill);
+    FillRectangle(x1 + 2, y1 + 2, x2 - 2, y2 - 2);
+}
+
+void SharpenPicter(TRGBPicter& picture) {
+    const std::int32_t w = picture.Width;
+    const std::int32_t h = picture.Height;
+    if (h < 5 || w < 5) {
+        return;
+    }
+    // The kernel is symmetric top to bottom, so rows y-2 and y+2 share the
+    // weights 1 -3 1 -3 1, rows y-1 and y+1 share -3 1 5 1 -3, and row y has
+    // 1 5 8 5 1. Sums of row pairs are formed first, then one horizontal pass
+    // over 16-bit values that the compiler vectorises. Reads come from a copy
+    // of the picture, so results never feed later pixels.
+    const std::size_t stride = picture.RowBytes();
+    static std::vector<std::uint8_t> copy;
+    static std::vector<std::int16_t> outer, inner, centre;
+    copy.assign(picture.Pixels.begin(), picture.Pixels.begin() + stride * std::size_t(h));
+    outer.resize(stride);
+    inner.resize(stride);
+    centre.resize(stride);
+    std::int16_t* a = outer.data();
+    std::int16_t* b = inner.data();
+    std::int16_t* c = centre.data();
+
+    const std::size_t first = 6;               // byte index of column 2
+    const std::size_t last = stride - 6;       // one past the byte index of column w-3
+    for (std::int32_t y = 2; y <= h - 3; ++y) {
+        const std::uint8_t* r0 = copy.data() + std::size_t(y - 2) * stride;
+        const std::uint8_t* r1 = r0 + stride;
+        const std::uint8_t* r2 = r1 + stride;
+        const std::uint8_t* r3 = r2 + stride;
+        const std::uint8_t* r4 = r3 + stride;
+        for (std::size_t i = 0; i < stride; ++i) {
+            a[i] = std::int16_t(r0[i] + r4[i]);
+            b[i] = std::int16_t(r1[i] + r3[i]);
+            c[i] = std::int16_t(r2[i]);
+        }
+        std::uint8_t* out = picture.Row(y);
+        for (std::size_t i = first; i < last; ++i) {
+            const int sum = (a[i - 6] + a[i + 6] + a[i]) - 3 * (a[i - 3] + a[i + 3]) +
+                            -3 * (b[i - 6] + b[i + 6]) + (b[i - 3] + b[i + 3]) + 5 * b[i] +
+                            (c[i - 6] + c[i + 6]) + 5 * (c[i - 3] + c[i + 3]) + 8 * c[i];
+            const int value = sum > 0 ? (sum >> 4) - 10 : sum;
+            out[i] = std::uint8_t(std::clamp(value, 0, 255));
+        }
+    }
+}
+
+} // namespace pomarelle

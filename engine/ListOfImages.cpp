@@ -1,0 +1,58 @@
+#include "engine/ListOfImages.h"
+
+#include <cstdlib>
+
+namespace pomarelle {
+
+std::int32_t TListOfImages::LoadImage(TRGBPicter* picture, std::string_view resourceName) {
+    if (resourceName.empty()) {
+        return -1;
+    }
+    if (picture == nullptr) {
+        items_.push_back(std::make_unique<TRGBPicter>());
+        picture = items_.back().get();
+    }
+    picture->Name = std::string(resourceName);
+    LoadPicterFromResource(*picture, resourceName, Scale, messages_);
+    return Count() - 1;
+}
+
+std::int32_t TListOfImages::AddBlank(std::int32_t width, std::int32_t height, PackedColor colour) {
+    PicterPtr picture = NewPicter(width, height, colour);
+    if (!picture) {
+        return -1;
+    }
+    items_.push_back(std::move(picture));
+    return Count() - 1;
+}
+
+TRGBPicter& TListOfImages::Item(std::int32_t index) {
+    if (index < 0 || index >= Count()) {
+        throw PictureIndexError(index);
+    }
+    return *items_[std::size_t(index)];
+}
+
+const TRGBPicter& TListOfImages::Item(std::int32_t index) const {
+    if (index < 0 || index >= Count()) {
+        throw PictureIndexError(index);
+    }
+    return *items_[std::size_t(index)];
+}
+
+bool TListOfImages::IsOpaqueAt(const TRGBPicter& picture, std::int32_t x, std::int32_t y) {
+    if (x < 1 || y < 1 || x > picture.Width || y > picture.Height) {
+        return false;
+    }
+    const PackedColor c = PicterPixel(picture, x, y);
+    const std::int32_t red = std::int32_t(c >> 16 & 0xFF);
+    const std::int32_t green = std::int32_t(c >> 8 & 0xFF);
+    const std::int32_t blue = std::int32_t(c & 0xFF);
+    const std::int32_t tol = picture.KeyTolerance;
+    const bool keyed = std::abs(red - picture.KeyRed) <= tol &&
+                       std::abs(green - picture.KeyGreen) <= tol &&
+                       std::abs(blue - picture.KeyBlue) <= tol;
+    return !keyed;
+}
+
+} // namespace pomarelle

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/RGBPicter.h"
+#include "platform/Messages.h"
+
+namespace pomarelle {
+
+// A picture index outside its list: an error that ends the command that met
+// it and reaches the general error report.
+class PictureIndexError : public std::out_of_range {
+public:
+    explicit PictureIndexError(std::int32_t index)
+        : std::out_of_range("List index out of bounds (" + std::to_string(index) + ")") {}
+};
+
+// Owns every picture of one window and hands out indices for them. Slots are
+// only ever appended, so an index stays valid for the list's life.
+class TListOfImages {
+public:
+    explicit TListOfImages(IMessages& messages) : messages_(messages) {}
+    TListOfImages(const TListOfImages&) = delete;
+    TListOfImages& operator=(const TListOfImages&) = delete;
+    virtual ~TListOfImages() = default;
+
+    // Design units per screen pixel; every picture loaded is shrunk by it.
+    double Scale = 1.0;
+
+    // Loads the named picture into a new slot, or into the given picture
+    // (which keeps its own slot). Returns the index of the last slot, or -1
+    // for an empty name. A failed load keeps its slot.
+    std::int32_t LoadImage(TRGBPicter* picture, std::string_view resourceName);
+    std::int32_t LoadImage(std::string_view resourceName) { return LoadImage(nullptr, resourceName); }
+
+    // Appends a blank picture of that colour, never scaled; -1 when it cannot be made.
+    std::int32_t AddBlank(std::int32_t width, std::int32_t height, PackedColor colour);
+
+    // The picture at an index; throws PictureIndexError outside the list.
+    TRGBPicter& Item(std::int32_t index);
+    const TRGBPicter& Item(std::int32_t index) const;
+    std::int32_t Count() const { return std::int32_t(items_.size()); }
+
+    // Whether the 1-based pixel (x, y) of the picture is outside its key colour.
+    static bool IsOpaqueAt(const TRGBPicter& picture, std::int32_t x, std::int32_t y);
+
+    IMessages& Messages() { return messages_; }
+
+private:
+    IMessages& messages_;
+    std::vector<PicterPtr> items_;
+};
+
+} // namespace pomarelle

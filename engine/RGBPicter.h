@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Messages.h"
+
+namespace pomarelle {
+
+// Spare bytes after the last row: the loader copies whole 4-byte-padded file
+// rows into the tighter memory rows, and the last row's padding lands here.
+inline constexpr std::size_t kPicterSpareBytes = 1000;
+
+// A 24-bit picture in memory: rows top first, pixels blue-green-red, rows
+// without padding (stride Width * 3), and a transparency key colour.
+struct TRGBPicter {
+    std::vector<std::uint8_t> Pixels; // Width * Height * 3 + kPicterSpareBytes, or empty
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    std::int32_t KeyRed = 0;
+    std::int32_t KeyGreen = 0;
+    std::int32_t KeyBlue = 0;
+    std::int32_t KeyTolerance = 0;
+    std::string Name;
+
+    std::uint8_t* Row(std::int32_t y) { return Pixels.data() + std::size_t(y) * Width * 3; }
+    const std::uint8_t* Row(std::int32_t y) const {
+        return Pixels.data() + std::size_t(y) * Width * 3;
+    }
+    std::size_t RowBytes() const { return std::size_t(Width) * 3; }
+};
+
+using PicterPtr = std::unique_ptr<TRGBPicter>;
+
+// Blue in bits 0-7, green in 8-15, red in 16-23.
+using PackedColor = std::uint32_t;
+
+// A new picture of the given size, every pixel set to colour (0 leaves it
+// black); none when the storage cannot be had.
+PicterPtr NewPicter(std::int32_t width, std::int32_t height, PackedColor colour);
+
+// Releases a picture; kept for symmetry with NewPicter, the pointer owns it.
+inline void FreePicter(PicterPtr& picture) { picture.reset(); }
+
+// Fills the picture from the named picture resource and shrinks it by scale.
+// A missing or empty resource shows "Error loading image" and leaves an empty
+// picture (0 x 0, no pixels) that is still safe to draw. A damaged stream
+// throws ZlibError.
+void LoadPicterFromResource(TRGBPicter& picture, std::string_view resourceName, double scale,
+                            IMessages& messages);
+
+// Replaces the pixels by a point-sampled copy of the new size.
+void ResizePicter(TRGBPicter& picture, std::int32_t newWidth, std::int32_t newHeight);
+
+// Reverses the order of the rows in place.
+void FlipPicterRows(TRGBPicter& picture);
+
+// The packed colour at 1-based column x and row y; 0 outside the picture.
+PackedColor PicterPixel(const TRGBPicter& picture, std::int32_t x, std::int32_t y);
+
+// Writes the picture as a 24-bit BMP file. The file is written beside the
+// target under a temporary name and renamed over it only when complete, so a
+// failed save never damages an existing file. Failures are reported through
+// the messages port.
+void SavePicterToBmp(TRGBPicter& picture, const std::string& fileName, IMessages& messages);
+
+// The bytes of the BMP file that SavePicterToBmp writes.
+std::vector<std::uint8_t> EncodeBmp(const TRGBPicter& picture);
+
+} // namespace pomarelle
