@@ -258,11 +258,15 @@ void SharpenPicter(TRGBPicter& picture) {
         }
         std::uint8_t* out = picture.Row(y);
         for (std::size_t i = first; i < last; ++i) {
-            const int sum = (a[i - 6] + a[i + 6] + a[i]) - 3 * (a[i - 3] + a[i + 3]) +
-                            -3 * (b[i - 6] + b[i + 6]) + (b[i - 3] + b[i + 3]) + 5 * b[i] +
-                            (c[i - 6] + c[i + 6]) + 5 * (c[i - 3] + c[i + 3]) + 8 * c[i];
-            const int value = sum > 0 ? (sum >> 4) - 10 : sum;
-            out[i] = std::uint8_t(std::clamp(value, 0, 255));
+            // Every partial sum fits 16 bits (the weights' magnitudes add up
+            // to 40 * 255 at most), which keeps the loop on 16-bit lanes.
+            const auto sum = std::int16_t(
+                (a[i - 6] + a[i + 6] + a[i]) - 3 * (a[i - 3] + a[i + 3]) -
+                3 * (b[i - 6] + b[i + 6]) + (b[i - 3] + b[i + 3]) + 5 * b[i] +
+                (c[i - 6] + c[i + 6]) + 5 * (c[i - 3] + c[i + 3]) + 8 * c[i]);
+            // sum > 0 gives sum div 16 - 10, anything else 0 once clamped.
+            const auto value = std::int16_t((std::max<std::int16_t>(sum, 0) >> 4) - 10);
+            out[i] = std::uint8_t(std::clamp<std::int16_t>(value, 0, 255));
         }
     }
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Window.h"
+
+namespace pomarelle {
+
+struct TRGBPicter;
+
+// Modifier keys held with a key press.
+struct KeyShift {
+    bool Shift = false;
+    bool Ctrl = false;
+    bool Alt = false;
+};
+
+// Virtual key codes the logic reads: letters are their upper-case ASCII code.
+enum VirtualKey : std::int32_t {
+    vkReturn = 13,
+    vkEscape = 27,
+    vkF1 = 112,
+};
+
+// What a window host delivers to the logic of the form it shows. The host
+// turns toolkit events into these calls and does nothing else with them.
+class IFormEvents {
+public:
+    virtual ~IFormEvents() = default;
+    virtual void FormShow() = 0;
+    virtual void FormMouseDown(std::int32_t x, std::int32_t y, bool leftHeld) = 0;
+    virtual void FormMouseMove(std::int32_t x, std::int32_t y, bool leftHeld) = 0;
+    virtual void FormMouseUp(std::int32_t x, std::int32_t y, bool leftHeld) = 0;
+    // True when the key was used.
+    virtual bool FormKeyDown(std::int32_t key, KeyShift shift) = 0;
+    virtual void TimerTick() = 0;
+    // Composes the back buffer if needed and gives it to the host to present
+    // 1:1 at the window's origin (only the area the toolkit asks for).
+    virtual const TRGBPicter& Paint() = 0;
+};
+
+} // namespace pomarelle
