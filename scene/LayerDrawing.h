@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/ListOfImages.h"
+#include "engine/RGBPicter.h"
+#include "scene/ListOfLayers.h"
+
+namespace pomarelle {
+
+// Draws the list onto target from the bottom layer up. The target is never
+// cleared: callers draw the background first.
+void RenderLayers(TRGBPicter& target, const TListOfLayers& list);
+
+// Shows a button's look for state (lsHot, lsUp or lsDown) and takes that
+// picture's size. Any other state changes nothing. False only for none.
+bool SetLayerState(TLayer* layer, std::int32_t state, const TListOfImages& pictures);
+
+} // namespace pomarelle
