@@ -1,0 +1,81 @@
+// The program entry: the application object, the Qt ports, the play window.
+
+#include <cstdlib>
+#include <memory>
+
+#include <QPalette>
+
+#include "app/PlaceholderForm.h"
+#include "platform/qt/ErrorReportingApplication.h"
+#include "platform/qt/ErrorText.h"
+#include "platform/qt/JsonSettingsStore.h"
+#include "platform/qt/PosixFileSystem.h"
+#include "platform/qt/QtDesktop.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtFormWindow.h"
+#include "platform/qt/QtHint.h"
+#include "platform/qt/QtMessages.h"
+#include "platform/qt/QtPrinter.h"
+#include "platform/qt/QtScreen.h"
+#include "platform/qt/QtSound.h"
+
+namespace {
+
+using namespace pomarelle;
+
+// The toy draws in software: keep Qt's OpenGL support unloaded, which saves
+// tens of megabytes. Must run before the application object exists.
+void KeepOpenGlUnloaded() {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, false);
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    }
+}
+
+void SetUpApplication(QApplication& application) {
+    QApplication::setApplicationName(QStringLiteral("pomarelle"));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
+    QPalette colours = QApplication::palette();
+    colours.setColor(QPalette::ToolTipBase, kHintColour);
+    colours.setColor(QPalette::ToolTipText, Qt::black);
+    QApplication::setPalette(colours);
+    application.setQuitOnLastWindowClosed(true);
+}
+
+// Every port the play window's logic takes, made once for the whole run.
+struct Ports {
+    QtScreen Screen;
+    QtMessages Messages;
+    QtSound Sound;
+    QtPrinter Printer;
+    QtDesktop Desktop;
+    PosixFileSystem FileSystem;
+    JsonSettingsStore Settings{JsonSettingsStore::DefaultFileName()};
+};
+
+// Makes the play window and its form, shows it and runs the loop until the
+// window closes. The form is made after its window: it takes the window's ports.
+int RunPlayWindow(Ports& ports) {
+    QtFormWindow window;
+    QtHint hint(&window);
+    QtDialogs dialogs(ports.Printer.Device(), &window);
+    auto form = std::make_unique<PlaceholderForm>(window);
+    window.Host(*form);
+    window.show();
+    const int result = QApplication::exec();
+    hint.Hide();
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    KeepOpenGlUnloaded();
+    ErrorReportingApplication application(argc, argv);
+    SetUpApplication(application);
+    Ports ports;
+    if (const char* pdf = std::getenv("POMARELLE_PRINT_TO_PDF"); pdf && *pdf) {
+        ports.Printer.PrintToPdf(pdf); // tests print to a file instead of a queue
+    }
+    return RunPlayWindow(ports);
+}
