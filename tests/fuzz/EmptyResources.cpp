@@ -1,0 +1,8 @@
+// The fuzz targets read no built-in resources; they link this empty table.
+#include "engine/DataResources.h"
+
+namespace pomarelle {
+
+std::span<const DataResource> DataResourceTable() { return {}; }
+
+} // namespace pomarelle

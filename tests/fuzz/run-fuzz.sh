@@ -1,0 +1,63 @@
+#!/bin/sh
+# run-fuzz.sh TARGET SECONDS [libFuzzer options...]
+#
+# Builds the fuzz target tests/fuzz/fuzz_TARGET.cpp with clang++ under
+# libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer, in a folder of
+# its own, and runs it for SECONDS on a fresh copy of corpus/TARGET.
+#
+# A target names the source folders it needs on its first line:
+#     // fuzz-sources: engine scene
+# Every .cpp file of those folders is compiled with it, so a new reader only
+# needs its fuzz_NAME.cpp and corpus/NAME.
+#
+# Environment: FUZZ_CXX (default clang++), POMARELLE_FUZZ_DIR (default
+# $TMPDIR/pomarelle-fuzz); the build goes to POMARELLE_FUZZ_DIR/TARGET.
+set -eu
+
+if [ $# -lt 2 ]; then
+    echo "usage: $0 TARGET SECONDS [libFuzzer options...]" >&2
+    exit 2
+fi
+target=$1
+seconds=$2
+shift 2
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+cxx=${FUZZ_CXX:-clang++}
+out=${POMARELLE_FUZZ_DIR:-${TMPDIR:-/tmp}/pomarelle-fuzz}/$target
+source=$here/fuzz_$target.cpp
+
+if [ ! -f "$source" ]; then
+    echo "no fuzz target $target ($source)" >&2
+    exit 2
+fi
+
+folders=$(sed -n '1s|^// fuzz-sources:||p' "$source")
+flags="-std=c++20 -O1 -g -fno-omit-frame-pointer -fno-sanitize-recover=all -I$root -I$root/tests"
+sanitizers="address,undefined"
+
+mkdir -p "$out/obj"
+objects=""
+for folder in $folders; do
+    for file in "$root/$folder"/*.cpp; do
+        object=$out/obj/$folder-$(basename "$file" .cpp).o
+        if [ ! -f "$object" ] || [ "$file" -nt "$object" ] || [ -n "$(find "$root/$folder" "$root/engine" "$root/platform" -name '*.h' -newer "$object" | head -1)" ]; then
+            $cxx $flags -fsanitize=fuzzer-no-link,$sanitizers -c "$file" -o "$object"
+        fi
+        objects="$objects $object"
+    done
+done
+$cxx $flags -fsanitize=fuzzer,$sanitizers "$source" "$here/EmptyResources.cpp" $objects -lz \
+    -o "$out/fuzz_$target"
+
+# A fresh copy, so that what the run adds never lands in the committed seeds.
+rm -rf "$out/corpus"
+mkdir -p "$out/corpus" "$out/artifacts"
+if [ -d "$here/corpus/$target" ]; then
+    cp "$here/corpus/$target"/* "$out/corpus/" 2>/dev/null || true
+fi
+
+cd "$out"
+exec "./fuzz_$target" -max_total_time="$seconds" -artifact_prefix="$out/artifacts/" "$@" \
+    "$out/corpus"
