@@ -34,6 +34,8 @@ function(pomarelle_add_resources target)
         COMMENT "Packing resources for ${target}"
         VERBATIM)
     set_source_files_properties(${out}/resources.S PROPERTIES OBJECT_DEPENDS ${out}/resources.bin)
-    add_library(${target} STATIC ${out}/resources.S ${out}/resources_table.cpp)
+    # Objects, not an archive: the engine refers to the table, and an archive
+    # listed before the engine on the link line would not be searched again.
+    add_library(${target} OBJECT ${out}/resources.S ${out}/resources_table.cpp)
     target_link_libraries(${target} PUBLIC pomarelle_engine)
 endfunction()

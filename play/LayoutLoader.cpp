@@ -1,0 +1,94 @@
+#include "play/LayoutLoader.h"
+
+#include "engine/DataResources.h"
+#include "engine/Drawing.h"
+#include "engine/Zlib.h"
+
+namespace pomarelle {
+
+namespace {
+
+std::int32_t Number(const std::string& field) {
+    std::int32_t value = 0;
+    if (!ParseLayoutInteger(field, value)) {
+        throw LayoutError("'" + field + "' is not a valid integer value");
+    }
+    return value;
+}
+
+void HandleRecord(LayoutKind kind, const LayoutFields& f, LayoutTargets& t) {
+    switch (kind) {
+    case lkPalette: {
+        // Each template loads its own copy, so the palette's pictures take
+        // consecutive indices in table order.
+        const std::int32_t picture = t.Palette->Pictures().LoadImage(f[2]);
+        if (t.PaletteBase == -1) {
+            t.PaletteBase = picture;
+        }
+        t.Palette->AddLayerWithId(Number(f[0]), Number(f[1]), picture, dmKeyed, lfTemplate,
+                                  Number(f[3]));
+        break;
+    }
+    case lkButtons: {
+        const std::int32_t id = Number(f[5]);
+        TLayer* layer = t.Buttons->AddButton(Number(f[0]), Number(f[1]), f[2], f[3], f[4], id);
+        if (id == 17) {
+            t.UndoButton = layer;
+        } else if (id == 18) {
+            t.RedoButton = layer;
+        }
+        break;
+    }
+    case lkBackdrop: {
+        const std::int32_t slot = Number(f[2]);
+        const std::int32_t mode = slot == t.BackdropPicture ? dmCopy : dmKeyed;
+        t.Backdrop->AddLayer(Number(f[0]), Number(f[1]), slot, mode, lfStatic);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+std::string LayoutText(std::string_view resourceName) {
+    const auto resource = FindDataResource(resourceName);
+    if (!resource || resource->empty()) {
+        return {};
+    }
+    const std::vector<std::uint8_t> bytes = InflateWhole(*resource);
+    std::string text(bytes.size(), '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        text[i] = char(std::uint8_t(bytes[i] - kLayoutScrambleOffset));
+    }
+    return text;
+}
+
+void ReadLayoutRecords(std::span<const std::uint8_t> bytes, LayoutKind kind,
+                       LayoutTargets& targets) {
+    std::string record;
+    LayoutFields fields;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = std::uint8_t(bytes[i] - kLayoutScrambleOffset);
+        if (c == 13) {
+            if (SplitFields(record, fields) >= 1) {
+                HandleRecord(kind, fields, targets);
+            }
+            record.clear();
+            ++i; // the byte after a carriage return is skipped unread
+            continue;
+        }
+        record.push_back(char(c));
+    }
+    // Text after the last carriage return is not a record.
+}
+
+bool LoadLayout(std::string_view resourceName, LayoutKind kind, LayoutTargets& targets) {
+    const auto resource = FindDataResource(resourceName);
+    if (!resource || resource->empty()) {
+        return false;
+    }
+    ReadLayoutRecords(InflateWhole(*resource), kind, targets);
+    return true;
+}
+
+} // namespace pomarelle

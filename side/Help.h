@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/Desktop.h"
+
+namespace pomarelle {
+
+// Opens the help document at its contents page with the desktop's handler.
+// The document is looked for once per run, on the first request, beside the
+// program (a build tree) and in the installed data folder; when it is not
+// found, every request does nothing, silently.
+class THelp {
+public:
+    THelp(IDesktop& desktop, const IFileSystem& files) : desktop_(desktop), files_(files) {}
+    void ShowHelp();
+    bool LookupMade() const { return lookupMade_; }
+
+    // The help request names the document and its contents page.
+    static constexpr const char* kDocument = "quimbly";
+    static constexpr const char* kContents = "contents.htm";
+
+private:
+    IDesktop& desktop_;
+    const IFileSystem& files_;
+    bool lookupMade_ = false;
+    std::optional<std::string> contents_;
+};
+
+} // namespace pomarelle

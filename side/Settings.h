@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Desktop.h"
+#include "platform/SettingsStore.h"
+
+namespace pomarelle {
+
+// The key under which the settings are kept in the per-user store.
+inline constexpr const char* kSettingsKey = "Software\\Varnolt";
+
+// The three per-user settings, one instance for the run.
+struct TSettings {
+    bool stnPlaySounds = true;
+    bool stnShowHints = true;
+    std::string stnDirectory;
+};
+
+// Reads the settings. The first value that cannot be read ends the reading
+// and it and the later ones keep their defaults; a flag is on when the lowest
+// byte of its stored number is not zero; a folder that is empty or no longer
+// exists becomes the current folder. Never shows anything.
+void LoadSettings(TSettings& settings, ISettingsStore& store, const IFileSystem& files);
+
+// Writes all three values; a failure ends the writing silently.
+void SaveSettings(const TSettings& settings, ISettingsStore& store);
+
+} // namespace pomarelle

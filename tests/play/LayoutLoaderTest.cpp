@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "play/LayoutFormat.h"
+#include "play/LayoutLoader.h"
+#include "support/FakeMessages.h"
+
+namespace pomarelle {
+namespace {
+
+TEST(SplitFields, RecordSyntax) {
+    struct Case {
+        const char* Record;
+        std::int32_t Count;
+        std::vector<std::string> Fields;
+    };
+    const Case cases[] = {
+        {"100,200,P,43", 4, {"100", "200", "P", "43"}},
+        {"100,200,P,43,//eye", 4, {"100", "200", "P", "43"}},
+        {"100,200,P,43//eye", 3, {"100", "200", "P"}},
+        {"10,/20,P", 3, {"10", "/20", "P"}},
+        {"5,,7", 3, {"5", "", "7"}},
+        {"5,7,", 2, {"5", "7"}},
+        {"// only a comment", 0, {}},
+        {"", 0, {}},
+        {" a , b", 2, {" a ", " b"}},
+    };
+    for (const Case& c : cases) {
+        LayoutFields f;
+        f[5] = "stale";
+        EXPECT_EQ(SplitFields(c.Record, f), c.Count) << c.Record;
+        for (std::size_t i = 0; i < c.Fields.size(); ++i) {
+            EXPECT_EQ(f[i], c.Fields[i]) << c.Record << " field " << i;
+        }
+        EXPECT_TRUE(f[5].empty() || c.Count > 5);
+    }
+    LayoutFields f;
+    EXPECT_EQ(SplitFields("1,2,3,4,5,6,7,8,9,10,11", f), 11) << "counted, never stored past ten";
+}
+
+TEST(LayoutText, TablesUnscrambleToCrLfRecords) {
+    for (const char* name : {"zzs", "zzx", "zzq"}) {
+        const std::string text = LayoutText(name);
+        ASSERT_FALSE(text.empty()) << name;
+        EXPECT_NE(text.find("\r\n"), std::string::npos) << name;
+    }
+    EXPECT_EQ(LayoutText("zzs").rfind("0,0,0", 0), 0u);
+    EXPECT_TRUE(LayoutText("missing").empty());
+}
+
+TEST(ParseLayoutInteger, WholeFieldOnly) {
+    std::int32_t v = 0;
+    EXPECT_TRUE(ParseLayoutInteger("-12", v));
+    EXPECT_EQ(v, -12);
+    for (const char* bad : {"", "12a", " 12", "1.5", "x"}) {
+        EXPECT_FALSE(ParseLayoutInteger(bad, v)) << bad;
+    }
+}
+
+} // namespace
+} // namespace pomarelle
+
+namespace pomarelle {
+namespace {
+
+std::vector<std::uint8_t> Scrambled(const std::string& text) {
+    std::vector<std::uint8_t> out(text.begin(), text.end());
+    for (auto& b : out) {
+        b = std::uint8_t(b + kLayoutScrambleOffset);
+    }
+    return out;
+}
+
+TEST(ReadLayoutRecords, RecordsEndAtCarriageReturnsAndFillTheirLists) {
+    pomarelle::testing::FakeMessages messages;
+    TListOfImages pictures(messages);
+    for (int i = 0; i < 7; ++i) {
+        pictures.AddBlank(20, 10, 0xFFFFFF);
+    }
+    TListOfLayers back(pictures), buttons(pictures), palette(pictures);
+    LayoutTargets t{&back, &buttons, &palette, 0, -1, nullptr, nullptr};
+
+    // The byte after a carriage return is skipped even when it is not a line
+    // feed; the last record, without its carriage return, is lost.
+    ReadLayoutRecords(Scrambled("0,0,0\r\n5,6,2\rX7,8,3,//x\r\n// note\r\n\r\n9,9,4"), lkBackdrop, t);
+    ASSERT_EQ(back.Count(), 3);
+    const TLayer* l = back.FirstLayer();
+    EXPECT_EQ(l->Mode, 1); // the backdrop is drawn opaque
+    l = TListOfLayers::NextLayer(l);
+    EXPECT_EQ(l->Left, 5);
+    EXPECT_EQ(l->Mode, 2);
+    l = TListOfLayers::NextLayer(l);
+    EXPECT_EQ(l->Left, 7) << "the X after the bare carriage return was skipped";
+    EXPECT_EQ(l->Flags, std::uint32_t(lfStatic));
+
+    ReadLayoutRecords(Scrambled("600,30,MOVING1,45\r\n610,90,MOVING2,45\r\n"), lkPalette, t);
+    EXPECT_EQ(t.PaletteBase, 7) << "set by the first palette record only";
+    ASSERT_EQ(palette.Count(), 2);
+    EXPECT_EQ(palette.TopLayer()->Image, 8);
+    EXPECT_EQ(palette.TopLayer()->Id, 45);
+    EXPECT_EQ(palette.TopLayer()->Flags, std::uint32_t(lfTemplate));
+
+    ReadLayoutRecords(Scrambled("1,2,SMLBUTTON42,SMLBUTTON43,,17\r\n1,2,SMLBUTTON44,SMLBUTTON45,,18\r\n"), lkButtons, t);
+    ASSERT_TRUE(t.UndoButton);
+    ASSERT_TRUE(t.RedoButton);
+    EXPECT_EQ(t.UndoButton->Id, 17);
+    EXPECT_TRUE(t.UndoButton->Flags & lfDisabled);
+    EXPECT_EQ(t.UndoButton->ImageDown, t.UndoButton->ImageHot);
+    EXPECT_TRUE(messages.Messages.empty());
+}
+
+TEST(ReadLayoutRecords, ABadNumberIsAnError) {
+    pomarelle::testing::FakeMessages messages;
+    TListOfImages pictures(messages);
+    TListOfLayers back(pictures);
+    LayoutTargets t{&back, nullptr, nullptr, 0, -1, nullptr, nullptr};
+    EXPECT_THROW(ReadLayoutRecords(Scrambled("x,0,0\r\n"), lkBackdrop, t), LayoutError);
+}
+
+} // namespace
+} // namespace pomarelle

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "side/Settings.h"
+#include "support/FakePorts.h"
+
+namespace pomarelle::testing {
+namespace {
+
+using Value = FakeSettingsStore::Value;
+
+struct Case {
+    const char* What;
+    std::map<std::string, Value> Stored;
+    bool HasKey;
+    bool Sounds, Hints;
+    std::string Folder;
+};
+
+TEST(LoadSettings, ReadsInOrderAndStopsAtTheFirstFailure) {
+    const Case cases[] = {
+        {"no key", {}, false, true, true, "/home/child"},
+        {"all good", {{"stnPlaySounds", 0}, {"stnShowHints", 1}, {"stnDirectory", std::string("/pics/")}}, true, false, true, "/pics/"},
+        {"hints missing", {{"stnPlaySounds", 0}, {"stnDirectory", std::string("/pics/")}}, true, false, true, "/home/child"},
+        {"sounds a string", {{"stnPlaySounds", std::string("1")}, {"stnShowHints", 0}}, true, true, true, "/home/child"},
+        {"lowest byte 0", {{"stnPlaySounds", 256}, {"stnShowHints", 2}}, true, false, true, "/home/child"},
+        {"folder deleted", {{"stnPlaySounds", 1}, {"stnShowHints", 0}, {"stnDirectory", std::string("/gone/")}}, true, true, false, "/home/child"},
+        {"folder missing", {{"stnPlaySounds", 1}, {"stnShowHints", 1}}, true, true, true, "/home/child"},
+    };
+    for (const Case& c : cases) {
+        FakeSettingsStore store;
+        FakeFileSystem files;
+        files.Existing.push_back("/pics/");
+        if (c.HasKey) {
+            store.Keys[kSettingsKey] = c.Stored;
+        }
+        TSettings s;
+        s.stnPlaySounds = !c.Sounds;
+        LoadSettings(s, store, files);
+        EXPECT_EQ(s.stnPlaySounds, c.Sounds) << c.What;
+        EXPECT_EQ(s.stnShowHints, c.Hints) << c.What;
+        EXPECT_EQ(s.stnDirectory, c.Folder) << c.What;
+        EXPECT_EQ(store.Writes, 0) << c.What;
+    }
+}
+
+TEST(SaveSettings, CreatesTheKeyAndWritesTypedValues) {
+    FakeSettingsStore store;
+    TSettings s{false, true, "/pics/"};
+    SaveSettings(s, store);
+    auto& key = store.Keys[kSettingsKey];
+    EXPECT_EQ(std::get<std::string>(key["stnDirectory"]), "/pics/");
+    EXPECT_EQ(std::get<std::int32_t>(key["stnPlaySounds"]), 0);
+    EXPECT_EQ(std::get<std::int32_t>(key["stnShowHints"]), 1);
+    store.FailOpen = true;
+    SaveSettings(s, store); // silently abandoned
+    store.FailOpen = false;
+    store.FailWrites = true;
+    SaveSettings(TSettings{true, true, "/x/"}, store);
+    EXPECT_EQ(std::get<std::string>(key["stnDirectory"]), "/pics/");
+}
+
+} // namespace
+} // namespace pomarelle::testing
