@@ -3,7 +3,7 @@
 namespace pomarelle {
 
 void TLayerHistory::StorePending() {
-    if (!pending_) {
+    if (!hasPending_) {
         return;
     }
     redoCount_ = 0;
@@ -12,8 +12,9 @@ void TLayerHistory::StorePending() {
     if (undoCount_ < kSlotCount) {
         ++undoCount_;
     }
-    SlotAt(slot) = std::move(*pending_);
-    pending_.reset();
+    // The slot's old snapshot becomes the storage of the next pending one.
+    SlotAt(slot).swap(pending_);
+    hasPending_ = false;
 }
 
 const TSnapshot* TLayerHistory::Redo() {

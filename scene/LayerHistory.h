@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "scene/LayerRecord.h"
@@ -20,29 +19,34 @@ class TLayerHistory {
 public:
     static constexpr std::int32_t kSlotCount = 10;
 
-    // The snapshot of the change in progress; a second one replaces the first.
-    void SetPending(TSnapshot snapshot) { pending_ = std::move(snapshot); }
-    void DropPending() { pending_.reset(); }
-    bool HasPending() const { return pending_.has_value(); }
-    // Records in the pending snapshot, -1 when none is pending.
-    std::int32_t PendingCount() const {
-        return pending_ ? std::int32_t(pending_->size()) : -1;
+    // Starts the snapshot of the change in progress, replacing one still
+    // pending, and returns it empty for the caller to fill. Its storage is
+    // reused from the last snapshot dropped or overwritten, so the press and
+    // release of every gesture allocates nothing once the list stops growing.
+    TSnapshot& StartPending() {
+        pending_.clear();
+        hasPending_ = true;
+        return pending_;
     }
-    const TSnapshot& PendingSnapshot() const { return *pending_; }
+    void DropPending() { hasPending_ = false; }
+    bool HasPending() const { return hasPending_; }
+    // Records in the pending snapshot, -1 when none is pending.
+    std::int32_t PendingCount() const { return hasPending_ ? std::int32_t(pending_.size()) : -1; }
+    const TSnapshot& PendingSnapshot() const { return pending_; }
 
     // Makes the pending snapshot the newest state before the one on show,
     // dropping every redo state; nothing happens when none is pending.
     void StorePending();
 
     // One step back. The state on show is stored first when it is not in the
-    // ring yet (no redo state exists); takeOnShow is asked for it only then.
+    // ring yet (no redo state exists); takeOnShow(snapshot) fills it only then.
     // Returns the state to show, or none when there is nothing to undo.
     template <class TakeOnShow> const TSnapshot* Undo(TakeOnShow&& takeOnShow) {
         if (undoCount_ == 0) {
             return nullptr;
         }
         if (redoCount_ == 0) {
-            SetPending(takeOnShow());
+            takeOnShow(StartPending());
             StorePending();
             StepBack();
         }
@@ -76,7 +80,8 @@ private:
     const TSnapshot& SlotAt(std::int32_t slot) const { return slots_[std::size_t(slot - 1)]; }
 
     std::array<TSnapshot, kSlotCount> slots_;
-    std::optional<TSnapshot> pending_;
+    TSnapshot pending_;
+    bool hasPending_ = false;
     std::int32_t undoCount_ = 0;
     std::int32_t currentSlot_ = 1;
     std::int32_t redoCount_ = 0;

@@ -219,11 +219,16 @@ TLayer* TListOfLayers::LayerAt(std::int32_t x, std::int32_t y, bool pixelTest) c
 
 TSnapshot TListOfLayers::Snapshot() const {
     TSnapshot records;
+    SnapshotInto(records);
+    return records;
+}
+
+void TListOfLayers::SnapshotInto(TSnapshot& records) const {
+    records.clear();
     records.reserve(owned_.size());
     for (const TLayer* layer = bottom_; layer != nullptr; layer = layer->prev_) {
         records.push_back(RecordOf(*layer));
     }
-    return records;
 }
 
 void TListOfLayers::Restore(std::span<const TLayerRecord> records) {
@@ -260,7 +265,7 @@ void TListOfLayers::EndChange(bool onlyIfChanged) {
 
 void TListOfLayers::StepHistory(std::int32_t direction) {
     const TSnapshot* state =
-        direction == 1 ? history_.Undo([this] { return Snapshot(); }) : history_.Redo();
+        direction == 1 ? history_.Undo([this](TSnapshot& onShow) { SnapshotInto(onShow); }) : history_.Redo();
     if (state != nullptr) {
         Restore(*state);
     }

@@ -69,12 +69,13 @@ public:
 
     // The records of every layer, bottom layer first.
     TSnapshot Snapshot() const;
+    void SnapshotInto(TSnapshot& records) const;
     // Clears the list and adds one sticker (lfMovable) per record, bottom
     // first, from its Left, Top, Image and Mode.
     void Restore(std::span<const TLayerRecord> records);
 
     // History: a pointer press takes a snapshot, the release stores it.
-    void BeginChange() { history_.SetPending(Snapshot()); }
+    void BeginChange() { SnapshotInto(history_.StartPending()); }
     bool IsUnchanged() const;
     void EndChange(bool onlyIfChanged);
     bool CanUndo() const { return history_.CanUndo(); }
