@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QPrintDialog>
 
@@ -25,6 +26,35 @@ constexpr std::array<FileType, 3> kSaveTypes{{
 QString Filter(const FileType& type) {
     return QStringLiteral("%1 (*.%2)")
         .arg(QString::fromLatin1(type.Shown), QString::fromLatin1(type.Suffix));
+}
+
+// The type index (0-based) of a filter as the dialog reports it: with the
+// details hidden Qt gives back the shown name, not the whole filter.
+int SaveTypeOf(const QString& filter) {
+    for (std::size_t i = 0; i < kSaveTypes.size(); ++i) {
+        if (filter == QLatin1String(kSaveTypes[i].Shown) || filter == Filter(kSaveTypes[i])) {
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+// Qt 6.4's selectNameFilter() looks a filter up by its first pattern when the
+// details are hidden, which finds nothing; choose the entry in the dialog's
+// type list itself, as the user would, so that the dialog applies it.
+void SelectSaveType(QFileDialog& dialog, int index) {
+    const QString shown = QString::fromLatin1(kSaveTypes[index].Shown);
+    dialog.selectNameFilter(Filter(kSaveTypes[index]));
+    if (dialog.selectedNameFilter() == shown) {
+        return;
+    }
+    if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        const int entry = types->findText(shown);
+        if (entry >= 0) {
+            types->setCurrentIndex(entry);
+            QMetaObject::invokeMethod(types, "activated", Qt::DirectConnection, Q_ARG(int, entry));
+        }
+    }
 }
 
 void UseOwnDialog(QFileDialog& dialog) {
@@ -52,14 +82,14 @@ std::optional<SaveChoice> QtDialogs::AskSaveFile() {
     }
     dialog.setNameFilters(filters);
     dialog.setDirectory(folder_);
-    dialog.selectNameFilter(filters[lastType_ - 1]);
+    SelectSaveType(dialog, lastType_ - 1);
     dialog.setDefaultSuffix(QString::fromLatin1(kSaveTypes[lastType_ - 1].Suffix));
     dialog.selectFile(lastName_);
     // Qt keeps one default suffix whatever the filter; a name typed without
     // an extension must receive the one of the type chosen.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, filters](const QString& filter) {
-                         const auto index = filters.indexOf(filter);
+                     [&dialog](const QString& filter) {
+                         const int index = SaveTypeOf(filter);
                          if (index >= 0) {
                              dialog.setDefaultSuffix(QString::fromLatin1(kSaveTypes[index].Suffix));
                          }
@@ -67,8 +97,8 @@ std::optional<SaveChoice> QtDialogs::AskSaveFile() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    const auto index = filters.indexOf(dialog.selectedNameFilter());
-    lastType_ = index >= 0 ? int(index) + 1 : 1;
+    const int index = SaveTypeOf(dialog.selectedNameFilter());
+    lastType_ = index >= 0 ? index + 1 : 1;
     lastName_ = dialog.selectedFiles().first();
     return SaveChoice{lastName_.toStdString(), lastType_};
 }

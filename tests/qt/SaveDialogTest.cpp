@@ -1,0 +1,153 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/qt/QtDialogs.h"
+
+namespace pomarelle {
+namespace {
+
+// What the user sees when the dialog opens and what they do in it.
+struct DialogVisit {
+    QString ShownName;
+    QString ShownFilter;
+    QString ShownFolder;
+};
+
+class SaveDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        dialogs.SetInitialFolder(folder.path().toStdString());
+    }
+
+    // Runs the save dialog, and once it is up, types the name, moves the file
+    // type combo down by filterSteps and accepts. A replace prompt, if one
+    // comes, is answered with replaceAnswer.
+    std::optional<SaveChoice> Save(const QString& typed, int filterSteps,
+                                   QMessageBox::StandardButton replaceAnswer = QMessageBox::Yes) {
+        QTimer::singleShot(0, [=, this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                return;
+            }
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+            visit = {name->text(), types->currentText(), dialog->directory().absolutePath()};
+            for (int i = 0; i < filterSteps; ++i) {
+                QTest::keyClick(types, Qt::Key_Down);
+            }
+            name->setText(typed);
+            // The replace prompt is modal inside accept(): arm its answer first.
+            // Without a prompt the dialog is gone by the time this runs.
+            QTimer::singleShot(0, [=, this, running = QPointer<QFileDialog>(dialog)] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!running || !box) {
+                    return;
+                }
+                replacePrompted = true;
+                box->button(replaceAnswer)->click();
+                if (replaceAnswer == QMessageBox::No) {
+                    running->reject(); // a refused replace leaves the file dialog open
+                }
+            });
+            static_cast<QDialog*>(dialog)->accept(); // QFileDialog's own accept
+        });
+        return dialogs.AskSaveFile();
+    }
+
+    QString InFolder(const QString& name) const { return QDir(folder.path()).filePath(name); }
+
+    QTemporaryDir folder;
+    QPrinter printer;
+    QtDialogs dialogs{printer, nullptr};
+    DialogVisit visit;
+    bool replacePrompted = false;
+};
+
+TEST_F(SaveDialogTest, OpensWithTheInitialNameFirstTypeAndFolder) {
+    const auto choice = Save("first", 0);
+    EXPECT_EQ(visit.ShownName, "quimbly");
+    EXPECT_EQ(visit.ShownFilter, "Save data - *.vmq");
+    EXPECT_EQ(visit.ShownFolder, QDir(folder.path()).absolutePath());
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->FileName, InFolder("first.vmq").toStdString());
+}
+
+struct TypeCase {
+    int FilterSteps;
+    const char* Typed;
+    const char* Saved;
+    std::int32_t TypeIndex;
+};
+
+class SaveDialogTypeTest : public SaveDialogTest, public ::testing::WithParamInterface<TypeCase> {};
+
+// The index comes from the chosen type alone; a name without an extension
+// takes the chosen type's, one with an extension keeps its own.
+TEST_P(SaveDialogTypeTest, ReturnsTheChosenTypeAndAppliesItsExtension) {
+    const TypeCase& c = GetParam();
+    const auto choice = Save(c.Typed, c.FilterSteps);
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->FileName, InFolder(c.Saved).toStdString());
+    EXPECT_EQ(choice->TypeIndex, c.TypeIndex);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, SaveDialogTypeTest,
+                         ::testing::Values(TypeCase{0, "scene", "scene.vmq", 1},
+                                           TypeCase{1, "picture", "picture.bmp", 2},
+                                           TypeCase{2, "fruit", "fruit.bmp", 3},
+                                           TypeCase{1, "a.vmq", "a.vmq", 2},
+                                           TypeCase{0, "a.bmp", "a.bmp", 1},
+                                           TypeCase{2, "b.vmq", "b.vmq", 3}));
+
+TEST_F(SaveDialogTest, ComesBackWithTheLastNameAndType) {
+    ASSERT_TRUE(Save("fruit", 2));
+    const auto again = Save("other", 0);
+    EXPECT_EQ(visit.ShownName, "fruit.bmp");
+    EXPECT_EQ(visit.ShownFilter, "Save a fruit - *.bmp");
+    // The type that came back is in force: its index and its extension.
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->FileName, InFolder("other.bmp").toStdString());
+    EXPECT_EQ(again->TypeIndex, 3);
+}
+
+TEST_F(SaveDialogTest, AsksBeforeReplacingAFile) {
+    QFile existing(InFolder("kept.vmq"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    EXPECT_FALSE(Save("kept", 0, QMessageBox::No));
+    EXPECT_TRUE(replacePrompted);
+
+    replacePrompted = false;
+    const auto choice = Save("kept", 0, QMessageBox::Yes);
+    EXPECT_TRUE(replacePrompted);
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->FileName, InFolder("kept.vmq").toStdString());
+}
+
+TEST_F(SaveDialogTest, CancellingChoosesNothing) {
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialog->reject();
+        }
+    });
+    EXPECT_FALSE(dialogs.AskSaveFile());
+}
+
+} // namespace
+} // namespace pomarelle
