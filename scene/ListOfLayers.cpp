@@ -265,7 +265,8 @@ void TListOfLayers::EndChange(bool onlyIfChanged) {
 
 void TListOfLayers::StepHistory(std::int32_t direction) {
     const TSnapshot* state =
-        direction == 1 ? history_.Undo([this](TSnapshot& onShow) { SnapshotInto(onShow); }) : history_.Redo();
+        direction == 1 ? history_.Undo([this](TSnapshot& onShow) { SnapshotInto(onShow); })
+                       : history_.Redo();
     if (state != nullptr) {
         Restore(*state);
     }

@@ -36,8 +36,8 @@ public:
     // A picture or sticker, sized from the picture at image.
     TLayer* AddLayer(std::int32_t left, std::int32_t top, std::int32_t image, std::int32_t mode,
                      std::uint32_t flags);
-    void AddLayerWithId(std::int32_t left, std::int32_t top, std::int32_t image,
-                        std::int32_t mode, std::uint32_t flags, std::int32_t id);
+    void AddLayerWithId(std::int32_t left, std::int32_t top, std::int32_t image, std::int32_t mode,
+                        std::uint32_t flags, std::int32_t id);
     // An invisible area that reacts like a button.
     void AddHotArea(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                     std::int32_t id);

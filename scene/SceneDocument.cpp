@@ -24,7 +24,9 @@ std::uint32_t GetWord(const std::uint8_t* p) {
            std::uint32_t(p[3]) << 24;
 }
 
-std::int32_t GetInt(const std::uint8_t* p) { return static_cast<std::int32_t>(GetWord(p)); }
+std::int32_t GetInt(const std::uint8_t* p) {
+    return static_cast<std::int32_t>(GetWord(p));
+}
 
 void PutRecord(std::vector<std::uint8_t>& out, const TLayerRecord& r) {
     for (const std::int32_t v : {r.Image, r.Left, r.Top, r.Width, r.Height, r.Mode}) {
@@ -78,8 +80,7 @@ std::string TSceneDecodeResult::Describe() const {
     case SceneFault::TooLarge:
         return "inflates beyond " + std::to_string(kMaxSceneBytes) + " bytes";
     case SceneFault::MissingCount:
-        return "the data ends at byte " + std::to_string(Offset) + ", before the count of " +
-               where;
+        return "the data ends at byte " + std::to_string(Offset) + ", before the count of " + where;
     case SceneFault::CountBeyondData:
         return where + " declares " + std::to_string(StoredCounts[std::size_t(Fruit)]) +
                " records but only " + std::to_string(InflatedBytes - Offset) +

@@ -47,7 +47,7 @@ struct TSceneDecodeResult {
     std::size_t InflatedBytes = 0;
     std::size_t UnusedBytes = 0;                          // after the tenth section, ignored
     std::array<std::int32_t, kFruitCount> StoredCounts{}; // as written, negative ones included
-    TSceneDocument Document; // complete only when Ok()
+    TSceneDocument Document;                              // complete only when Ok()
 
     bool Ok() const { return Fault == SceneFault::None; }
     // One line for a person: what is wrong and where.
@@ -67,8 +67,7 @@ std::vector<std::uint8_t> EncodeScene(const TSceneDocument& document);
 // the data. A negative count stands for a fruit without stickers.
 TSceneDecodeResult ParseScene(std::span<const std::uint8_t> inflated, std::int32_t paletteCount);
 // Inflates (at most kMaxSceneBytes) and parses a file's bytes.
-TSceneDecodeResult DecodeScene(std::span<const std::uint8_t> compressed,
-                               std::int32_t paletteCount);
+TSceneDecodeResult DecodeScene(std::span<const std::uint8_t> compressed, std::int32_t paletteCount);
 
 // Replaces every fruit's layers by the document's stickers and clears its
 // history. Every picture index is checked before any list is touched: one

@@ -3,6 +3,8 @@
 
 namespace pomarelle {
 
-std::span<const DataResource> DataResourceTable() { return {}; }
+std::span<const DataResource> DataResourceTable() {
+    return {};
+}
 
 } // namespace pomarelle

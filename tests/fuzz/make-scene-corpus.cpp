@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
     TSceneDocument several;
     for (std::size_t f = 0; f < kFruitCount; f += 3) {
         for (std::int32_t i = 0; i < 4; ++i) {
-            several.Fruits[f].push_back(Sticker((i * 3 + std::int32_t(f)) % 11, 100 + 37 * i,
-                                                -20 + 51 * i));
+            several.Fruits[f].push_back(
+                Sticker((i * 3 + std::int32_t(f)) % 11, 100 + 37 * i, -20 + 51 * i));
         }
     }
     Write(folder, "several-fruits.vmq", EncodeScene(several));

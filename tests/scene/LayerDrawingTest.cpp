@@ -44,9 +44,9 @@ TEST_F(RenderLayersTest, DrawsBottomUpSoTheTopLayerWins) {
     list.AddLayer(2, 3, red, dmCopy, lfStatic);
     list.AddLayer(4, 3, blue, dmCopy, lfStatic);
     RenderLayers(*target, list);
-    EXPECT_EQ(PicterPixel(*target, 3, 4), 0xFF0000u);  // red alone
-    EXPECT_EQ(PicterPixel(*target, 5, 4), 0x0000FFu);  // overlap: blue on top
-    EXPECT_EQ(PicterPixel(*target, 8, 4), 0x0000FFu);  // blue's last column
+    EXPECT_EQ(PicterPixel(*target, 3, 4), 0xFF0000u);   // red alone
+    EXPECT_EQ(PicterPixel(*target, 5, 4), 0x0000FFu);   // overlap: blue on top
+    EXPECT_EQ(PicterPixel(*target, 8, 4), 0x0000FFu);   // blue's last column
     EXPECT_EQ(PicterPixel(*target, 9, 4), kBackground); // past it
 }
 

@@ -131,10 +131,8 @@ TEST_P(AddButtonById, SetsFlagsAndModeFromTheId) {
 
 INSTANTIATE_TEST_SUITE_P(Ids, AddButtonById,
                          ::testing::Values(ButtonCase{3, 8, dmKeyed}, ButtonCase{10, 8, dmKeyed},
-                                           ButtonCase{11, 24, dmKeyed},
-                                           ButtonCase{12, 24, dmCopy},
-                                           ButtonCase{17, 56, dmCopy},
-                                           ButtonCase{18, 56, dmCopy},
+                                           ButtonCase{11, 24, dmKeyed}, ButtonCase{12, 24, dmCopy},
+                                           ButtonCase{17, 56, dmCopy}, ButtonCase{18, 56, dmCopy},
                                            ButtonCase{19, 24, dmCopy}));
 
 TEST_F(ListOfLayersTest, AddButtonLoadsItsOwnCopiesUpHotDown) {

@@ -148,7 +148,7 @@ TEST(SceneDocument, FlagsAndSizesInTheDocumentAreIgnored) {
     FruitShelf fruits(shelf.pictures);
     RawDocument raw;
     raw.Word(1).Record(1);
-    raw.bytes[4 + 12] = 77;  // Width
+    raw.bytes[4 + 12] = 77;   // Width
     raw.bytes[4 + 24] = 0xFF; // Flags
     raw.EmptySections(9);
     const TSceneDecodeResult decoded = DecodeScene(raw.Compressed(), kPaletteCount);
@@ -186,8 +186,8 @@ TEST(SceneDocument, DamagedLayoutsAreRefusedWithWhatAndWhere) {
     const FaultCase cases[] = {
         {"nothing", RawDocument(), SceneFault::MissingCount, 0, -1},
         {"nine counts", RawDocument().EmptySections(9), SceneFault::MissingCount, 9, -1},
-        {"a count cut short", Cut(RawDocument().EmptySections(10), 1), SceneFault::MissingCount,
-         9, -1},
+        {"a count cut short", Cut(RawDocument().EmptySections(10), 1), SceneFault::MissingCount, 9,
+         -1},
         {"two declared, one there", RawDocument().Word(2).Record(0).EmptySections(9),
          SceneFault::CountBeyondData, 0, -1},
         {"a huge count", RawDocument().EmptySections(3).Word(kMax).Record(0),
@@ -252,9 +252,9 @@ TEST(SceneDocument, RebuildingAPaletteBeyondThePictureListChangesNothing) {
     EXPECT_EQ(fruits[9].TopLayer(), kept);
     EXPECT_TRUE(fruits[9].CanUndo());
     // A base that would overflow the index is caught the same way.
-    EXPECT_THROW(RebuildFruits(decoded.Document, fruits.lists,
-                               std::numeric_limits<std::int32_t>::max()),
-                 PictureIndexError);
+    EXPECT_THROW(
+        RebuildFruits(decoded.Document, fruits.lists, std::numeric_limits<std::int32_t>::max()),
+        PictureIndexError);
 }
 
 TEST(SceneDocument, EncodingWhatWasDecodedGivesTheSameDocument) {
