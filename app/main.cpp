@@ -5,7 +5,7 @@
 
 #include <QPalette>
 
-#include "app/PlaceholderForm.h"
+#include "app/NoSideWindows.h"
 #include "platform/qt/ErrorReportingApplication.h"
 #include "platform/qt/ErrorText.h"
 #include "platform/qt/JsonSettingsStore.h"
@@ -18,6 +18,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtSound.h"
+#include "play/MainForm.h"
 
 namespace {
 
@@ -59,7 +60,10 @@ int RunPlayWindow(Ports& ports) {
     QtFormWindow window;
     QtHint hint(&window);
     QtDialogs dialogs(ports.Printer.Device(), &window);
-    auto form = std::make_unique<PlaceholderForm>(window);
+    NoSideWindows sideWindows;
+    auto form = std::make_unique<TMainForm>(
+        PlayPorts{window, ports.Screen, window.Timer(), hint, ports.Sound, ports.Messages, dialogs,
+                  ports.Printer, ports.Settings, ports.Desktop, ports.FileSystem, sideWindows});
     window.Host(*form);
     window.show();
     const int result = QApplication::exec();
