@@ -4,6 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace pomarelle {
 
 namespace {
@@ -18,6 +22,60 @@ void BlendRows(std::int32_t rows, std::int32_t count, const std::uint8_t* src,
     for (std::int32_t r = 0; r < rows; ++r, src += srcStride, dst += dstStride) {
         for (std::size_t i = 0; i < bytes; ++i) {
             dst[i] = op(dst[i], src[i]);
+        }
+    }
+}
+
+// Copies every pixel of the rows that is not the source's key colour. Figure
+// pixels are found in runs and each run is copied whole. Five pixels are
+// tested at a time with one 16-byte compare against the key repeated; the
+// 16th byte, and a word read at a row's last pixel, may reach past the row,
+// which the spare bytes after every picture's last row keep in its storage.
+void DrawKeyedRows(std::int32_t rows, std::size_t bytes, const std::uint8_t* src,
+                   std::size_t srcStride, std::uint8_t* dst, std::size_t dstStride,
+                   const TRGBPicter& source) {
+    const auto kb = std::uint8_t(source.KeyBlue);
+    const auto kg = std::uint8_t(source.KeyGreen);
+    const auto kr = std::uint8_t(source.KeyRed);
+    const std::uint32_t key = std::uint32_t(kb) | std::uint32_t(kg) << 8 | std::uint32_t(kr) << 16;
+    const auto isKey = [key](const std::uint8_t* p) {
+        std::uint32_t v;
+        std::memcpy(&v, p, 4);
+        return (v & 0xFFFFFFu) == key;
+    };
+#ifdef __SSE2__
+    const __m128i pattern = _mm_setr_epi8(char(kb), char(kg), char(kr), char(kb), char(kg),
+                                          char(kr), char(kb), char(kg), char(kr), char(kb),
+                                          char(kg), char(kr), char(kb), char(kg), char(kr), 0);
+    // Bit 3j is set when all three bytes of pixel j equal the key.
+    const auto keysOfFive = [pattern](const std::uint8_t* p) {
+        const int m = _mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), pattern));
+        return m & (m >> 1) & (m >> 2) & 0x1249;
+    };
+    constexpr int kAllFive = 0x1249;
+#endif
+    for (std::int32_t r = 0; r < rows; ++r, src += srcStride, dst += dstStride) {
+        std::size_t i = 0;
+        while (i < bytes) {
+#ifdef __SSE2__
+            while (i + 15 <= bytes && keysOfFive(src + i) == kAllFive) {
+                i += 15;
+            }
+#endif
+            while (i < bytes && isKey(src + i)) {
+                i += 3;
+            }
+            const std::size_t start = i;
+#ifdef __SSE2__
+            while (i + 15 <= bytes && keysOfFive(src + i) == 0) {
+                i += 15;
+            }
+#endif
+            while (i < bytes && !isKey(src + i)) {
+                i += 3;
+            }
+            std::memcpy(dst + start, src + start, i - start);
         }
     }
 }
@@ -91,21 +149,9 @@ void DrawPicter(std::int32_t x, std::int32_t y, const TRGBPicter& source, std::i
             std::memcpy(dst, src, bytes);
         }
         break;
-    case dmKeyed: {
-        const auto kb = std::uint8_t(source.KeyBlue);
-        const auto kg = std::uint8_t(source.KeyGreen);
-        const auto kr = std::uint8_t(source.KeyRed);
-        for (std::int32_t r = 0; r < rows; ++r, src += srcStride, dst += dstStride) {
-            for (std::size_t i = 0; i < bytes; i += 3) {
-                if (src[i] != kb || src[i + 1] != kg || src[i + 2] != kr) {
-                    dst[i] = src[i];
-                    dst[i + 1] = src[i + 1];
-                    dst[i + 2] = src[i + 2];
-                }
-            }
-        }
+    case dmKeyed:
+        DrawKeyedRows(rows, bytes, src, srcStride, dst, dstStride, source);
         break;
-    }
     case dmAnd:
         BlendRows(rows, count, src, srcStride, dst, dstStride,
                   [](std::uint8_t d, std::uint8_t s) { return std::uint8_t(d & s); });

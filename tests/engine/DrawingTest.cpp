@@ -51,18 +51,36 @@ bool SamePixels(const TRGBPicter& a, const TRGBPicter& b) {
 
 TEST(DrawPicter, MatchesAPerPixelModelInEveryModeAndPlace) {
     std::mt19937 rng(7);
-    for (int trial = 0; trial < 400; ++trial) {
-        const int sw = 1 + int(rng() % 23), sh = 1 + int(rng() % 19);
+    for (int trial = 0; trial < 2000; ++trial) {
+        const int sw = 1 + int(rng() % 47), sh = 1 + int(rng() % 19);
         auto source = Noise(sw, sh, rng());
-        // Give the keyed mode something to skip: a key that occurs.
-        source->KeyBlue = source->Pixels[0];
-        source->KeyGreen = source->Pixels[1];
-        source->KeyRed = source->Pixels[2];
+        // Give the keyed mode something to skip: runs of the key colour of
+        // every length, and pixels that differ from it in one byte only.
+        source->KeyBlue = 42;
+        source->KeyGreen = 255;
+        source->KeyRed = 0;
+        for (int y = 0; y < sh; ++y) {
+            for (int x = 0; x < sw;) {
+                const int run = 1 + int(rng() % 9);
+                const bool key = rng() % 2 == 0;
+                for (int k = 0; k < run && x < sw; ++k, ++x) {
+                    std::uint8_t* p = source->Row(y) + 3 * x;
+                    if (key) {
+                        p[0] = 42;
+                        p[1] = 255;
+                        p[2] = 0;
+                        if (rng() % 13 == 0) {
+                            p[rng() % 3] ^= 1;
+                        }
+                    }
+                }
+            }
+        }
         const int modes[] = {dmCopy, dmKeyed, dmAnd, dmOr, dmBlend, dmXor};
         const int mode = modes[rng() % 6];
-        const int x = int(rng() % 60) - 25, y = int(rng() % 50) - 22;
-        auto d1 = Noise(31, 27, 99);
-        auto d2 = Noise(31, 27, 99);
+        const int x = int(rng() % 110) - 50, y = int(rng() % 50) - 22;
+        auto d1 = Noise(61, 27, 99);
+        auto d2 = Noise(61, 27, 99);
         DrawPicter(x, y, *source, mode, *d1);
         ReferenceDraw(x, y, *source, mode, *d2);
         ASSERT_TRUE(SamePixels(*d1, *d2)) << "mode " << mode << " at " << x << "," << y;
