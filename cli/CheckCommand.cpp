@@ -1,0 +1,24 @@
+#include <ostream>
+
+#include "cli/Commands.h"
+#include "cli/DocumentReading.h"
+#include "cli/HeadlessPlay.h"
+
+namespace pomarelle::cli {
+
+int RunCheck(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    const TArguments a = ParseArguments(args, {});
+    if (a.Operands.size() != 1) {
+        throw UsageError("check takes one scene document");
+    }
+    // A document is sound for the palette the program actually loads.
+    THeadlessPlay play(1024, 768);
+    const TDocumentReading reading = ReadDocument(a.Operands[0], play.Form().PaletteCount());
+    if (!reading.Ok()) {
+        return ReportFailure(err, a.Operands[0] + ": " + reading.Problem());
+    }
+    out << "ok\n";
+    return kExitOk;
+}
+
+} // namespace pomarelle::cli

@@ -1,0 +1,105 @@
+#include <algorithm>
+#include <exception>
+#include <new>
+#include <ostream>
+
+#include "cli/Commands.h"
+
+namespace pomarelle::cli {
+
+namespace {
+
+constexpr std::string_view kProgram = "pomarelle-cli";
+
+constexpr std::string_view kHelp =
+    R"(Usage: pomarelle-cli COMMAND [ARGUMENTS]
+
+The command-line companion of Pomarelle: exports, lists and checks scene
+documents (.vmq) and the built-in resources, without a display.
+
+Commands:
+  export SCENE.vmq --fruit N OUT.bmp [--fruit-only] [--screen WxH]
+      Write the picture the program's Export writes with fruit N (1-10) on
+      show; with --fruit-only, the fruit and its stickers on white, as
+      "Save a fruit" does. --screen sets the screen size from which the
+      display scale follows (default 1024x768: full size).
+  info SCENE.vmq [--json]
+      List every fruit with its stickers, bottom first: part, palette
+      position, picture, x and y in design units, drawing mode.
+  check SCENE.vmq
+      Print "ok" for a sound document; otherwise say what is wrong.
+  resources [--extract DIR]
+      List every built-in resource with its size; pictures with width,
+      height and key colour. --extract writes them into DIR as BMP, WAV,
+      plain text (layout tables) and PNG (the cursor).
+  help, --help
+      Show this text.
+
+Exit status: 0 success, 1 failure (damaged document, file error),
+2 wrong command line.
+)";
+
+int ReportUsage(std::ostream& err, std::string_view text) {
+    err << kProgram << ": " << text << "\nTry '" << kProgram << " --help'.\n";
+    return kExitUsage;
+}
+
+bool AsksForHelp(std::span<const std::string> args) {
+    const auto end = std::find(args.begin(), args.end(), "--");
+    return std::any_of(args.begin(), end,
+                       [](const std::string& a) { return a == "--help" || a == "-h"; });
+}
+
+int Dispatch(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    const std::string& command = args.front();
+    const auto rest = args.subspan(1);
+    if (command == "export") {
+        return RunExport(rest, out, err);
+    }
+    if (command == "info") {
+        return RunInfo(rest, out, err);
+    }
+    if (command == "check") {
+        return RunCheck(rest, out, err);
+    }
+    if (command == "resources") {
+        return RunResources(rest, out, err);
+    }
+    throw UsageError("unknown command '" + command + "'");
+}
+
+} // namespace
+
+std::string_view HelpText() {
+    return kHelp;
+}
+
+int ReportFailure(std::ostream& err, std::string_view text) {
+    err << kProgram << ": " << text << '\n';
+    return kExitFailure;
+}
+
+int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    if (!args.empty() && (args.front() == "help" || AsksForHelp(args))) {
+        out << kHelp;
+        return kExitOk;
+    }
+    if (args.empty()) {
+        return ReportUsage(err, "no command given");
+    }
+    // Whatever escapes a command is reported, never left to end the process:
+    // a damaged document must give a message and a status, not a crash.
+    try {
+        const int status = Dispatch(args, out, err);
+        out.flush();
+        return status;
+    } catch (const UsageError& e) {
+        return ReportUsage(err, e.what());
+    } catch (const std::bad_alloc&) {
+        return ReportFailure(err, "out of memory");
+    } catch (const std::exception& e) {
+        return ReportFailure(err, e.what());
+    }
+}
+
+} // namespace pomarelle::cli
