@@ -223,3 +223,25 @@ TEST_F(PlayFixture, AFailedHelpLookupIsNotRetried) {
 
 } // namespace
 } // namespace pomarelle::testing
+
+namespace pomarelle::testing {
+namespace {
+
+TEST_F(PlayFixture, ComingBackToTheSameButtonSpeaksAgain) {
+    const Point pumpkin = Visible(*Button(4));
+    for (int visit = 1; visit <= 2; ++visit) {
+        Hover(pumpkin);
+        for (int i = 0; i < 10; ++i) {
+            form->TimerTick();
+        }
+        EXPECT_EQ(desk->Sound.Played.size(), std::size_t(visit));
+        // The pointer leaves the window where it is cut away: no move arrives,
+        // the timer ends the hover.
+        desk->Window.PointerAt = {desk->Window.Position.X + 200, desk->Window.Position.Y + 40};
+        form->TimerTick();
+        EXPECT_EQ(form->HoveredLayer(), nullptr);
+    }
+}
+
+} // namespace
+} // namespace pomarelle::testing
