@@ -5,7 +5,6 @@
 
 #include <QPalette>
 
-#include "app/NoSideWindows.h"
 #include "platform/qt/ErrorReportingApplication.h"
 #include "platform/qt/ErrorText.h"
 #include "platform/qt/JsonSettingsStore.h"
@@ -17,6 +16,7 @@
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtScreen.h"
+#include "platform/qt/QtSideWindows.h"
 #include "platform/qt/QtSound.h"
 #include "play/MainForm.h"
 
@@ -60,10 +60,11 @@ int RunPlayWindow(Ports& ports) {
     QtFormWindow window;
     QtHint hint(&window);
     QtDialogs dialogs(ports.Printer.Device(), &window);
-    NoSideWindows sideWindows;
+    QtSideWindows sideWindows(window, ports.Messages, ports.Desktop, ports.Settings);
     auto form = std::make_unique<TMainForm>(
         PlayPorts{window, ports.Screen, window.Timer(), hint, ports.Sound, ports.Messages, dialogs,
                   ports.Printer, ports.Settings, ports.Desktop, ports.FileSystem, sideWindows});
+    sideWindows.SetSettings(form->Settings()); // the Settings window edits the play form's own
     window.Host(*form);
     window.show();
     const int result = QApplication::exec();
