@@ -180,7 +180,8 @@ void QtSideWindow::Refresh(const std::string& name) {
     QPalette colours = widget->palette();
     colours.setColor(QPalette::WindowText, FromPacked(control->FontColour));
     if (control->Background) {
-        colours.setColor(QPalette::Window, FromPacked(*control->Background));
+        // Buttons and check boxes fill with the button colour, labels with the window's.
+        colours.setColor(widget->backgroundRole(), FromPacked(*control->Background));
         widget->setAutoFillBackground(true);
     } else {
         widget->setAutoFillBackground(false); // transparent over the drawn frame
