@@ -33,10 +33,9 @@ check() { # name, then a command that succeeds when the check holds
 }
 
 # A display of our own.
-exec 3< <(Xvfb -displayfd 1 -screen 0 "${SW}x${SH}x24" -nolisten tcp 2>/dev/null)
-read -r -t 10 DISPLAY_NUMBER <&3 || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$DISPLAY_NUMBER
-pids+=($(pgrep -f "Xvfb -displayfd 1 -screen 0 ${SW}x${SH}x24" | tail -1))
+source "$(dirname "$0")/../lib.sh"
+start_display "${SW}x${SH}" || exit 1
+pids+=("$XVFB_PID")
 
 # Audio into a null sink, when a sound server is at hand.
 mkdir -m 700 -p "$T/xdg" "$T/home" "$T/config"

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Save, Open, both picture exports and Print through the program's real
+# dialogs under a real X server, driven by real keys and pointer moves.
+#   files_e2e.sh PROGRAM
+set -uo pipefail
+
+PROGRAM=$1
+T=$(mktemp -d /tmp/pomarelle-files.XXXXXX)
+OUT=$T/out
+mkdir -p "$OUT" "$T/config"
+passed=0
+failed=0
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$T" 2>/dev/null || true
+}
+trap cleanup EXIT
+check() {
+    local name=$1
+    shift
+    if "$@"; then
+        echo "ok   - $name"
+        passed=$((passed + 1))
+    else
+        echo "FAIL - $name"
+        failed=$((failed + 1))
+    fi
+}
+
+source "$(dirname "$0")/../lib.sh"
+start_display 1024x768 || exit 1
+pids+=("$XVFB_PID")
+
+XDG_CONFIG_HOME=$T/config POMARELLE_PRINT_TO_PDF=$OUT/print.pdf "$PROGRAM" >"$T/app.log" 2>&1 &
+pids+=($!)
+WID=""
+for _ in $(seq 50); do
+    WID=$(xdotool search --classname "$(basename "$PROGRAM")" 2>/dev/null | head -1)
+    [[ -n "$WID" ]] && break
+    sleep 0.1
+done
+[[ -n "$WID" ]] || { echo "no window"; exit 1; }
+sleep 0.5
+WX=88 WY=27 # a 1024 x 768 screen shows the window at full size, centred
+
+shot() { import -window root "$T/$1.png"; }
+stage() { convert "$T/$1.png" -crop "592x673+$WX+$WY" +repage "$T/$1-stage.png"; }
+same_stage() { stage "$1"; stage "$2"; [[ $(compare -metric AE "$T/$1-stage.png" "$T/$2-stage.png" null: 2>&1) == 0 ]]; }
+key() { xdotool key --window "$WID" "$@"; sleep 0.6; }
+# Types a file name into the dialog on show and, optionally, picks the
+# file type that many places down the list; then confirms.
+answer() {
+    local name=$1 down=${2:-0}
+    sleep 0.6
+    xdotool key ctrl+a type --delay 5 "$name"
+    if ((down > 0)); then
+        xdotool key Tab
+        for _ in $(seq "$down"); do xdotool key Down; done
+    fi
+    xdotool key Return
+    sleep 0.8
+}
+bmp_size() { # prints WIDTHxHEIGHT of a BMP file
+    od -An -tu4 -j18 -N8 "$1" | awk '{ printf "%dx%d", $1, $2 }'
+}
+
+# A top hat on the Apple.
+xdotool mousemove $((WX + 647)) $((WY + 60)) sleep 0.1 mousedown 1 sleep 0.1 \
+    mousemove 400 300 sleep 0.1 mousemove $((WX + 420)) $((WY + 300)) sleep 0.1 mouseup 1 sleep 0.4
+shot decorated
+
+key ctrl+s
+answer "$OUT/scene"
+check "Save writes a scene document with the .vmq suffix" \
+    bash -c "[[ \$(od -An -tx1 -N1 '$OUT/scene.vmq') == ' 78' ]]"
+
+key ctrl+n
+shot emptied
+key ctrl+o
+answer "$OUT/scene.vmq"
+shot opened
+check "Open brings the stickers back" same_stage decorated opened
+
+key ctrl+s
+answer "$OUT/picture" 1
+check "Save as picter writes the whole picture, 592x673" \
+    bash -c "[[ \$(head -c2 '$OUT/picture.bmp') == BM && \$(od -An -tu4 -j18 -N8 '$OUT/picture.bmp' | awk '{print \$1\"x\"\$2}') == 592x673 ]]"
+
+key ctrl+s
+answer "$OUT/fruit" 2
+check "Save a fruit writes the fruit alone, 592x673" \
+    bash -c "[[ -f '$OUT/fruit.bmp' ]] && ! cmp -s '$OUT/fruit.bmp' '$OUT/picture.bmp' && [[ \$(od -An -tu4 -j18 -N8 '$OUT/fruit.bmp' | awk '{print \$1\"x\"\$2}') == 592x673 ]]"
+
+# The type index decides, whatever the name says.
+key ctrl+s
+answer "$OUT/looks-like.vmq" 1
+check "a picture saved under a .vmq name is still a BMP" \
+    bash -c "[[ \$(head -c2 '$OUT/looks-like.vmq') == BM ]]"
+
+key ctrl+p
+sleep 0.5
+xdotool key Return
+sleep 1.5
+printed() {
+    [[ -s "$OUT/print.pdf" ]] || return 1
+    command -v pdftoppm >/dev/null || return 0
+    pdftoppm -r 40 -png -singlefile "$OUT/print.pdf" "$T/page" || return 1
+    # The page is not blank: the picture's sky is on it.
+    local colours
+    colours=$(convert "$T/page.png" -format %k info:)
+    ((colours > 50))
+}
+check "Print sends the picture to the printer (a PDF here)" printed
+
+check "the remembered folder is written to the settings" \
+    grep -q "$OUT/" "$T/config/pomarelle/settings.json"
+
+echo "$passed passed, $failed failed"
+((failed == 0))
