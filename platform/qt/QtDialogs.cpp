@@ -65,7 +65,7 @@ void UseOwnDialog(QFileDialog& dialog) {
 
 } // namespace
 
-QtDialogs::QtDialogs(QPrinter& printer, QWidget* parent) : printer_(printer), parent_(parent) {}
+QtDialogs::QtDialogs(QtPrinter& printer, QWidget* parent) : printer_(printer), parent_(parent) {}
 
 void QtDialogs::SetInitialFolder(const std::string& folder) {
     folder_ = QString::fromStdString(folder);
@@ -118,7 +118,7 @@ std::optional<std::string> QtDialogs::AskOpenFile() {
 }
 
 bool QtDialogs::AskPrint() {
-    QPrintDialog dialog(&printer_, parent_);
+    QPrintDialog dialog(&printer_.Device(), parent_);
     return dialog.exec() == QDialog::Accepted;
 }
 

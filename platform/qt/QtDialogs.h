@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPrinter>
+#include "platform/qt/QtPrinter.h"
 #include <QString>
 #include <QWidget>
 
@@ -12,7 +12,7 @@ namespace pomarelle {
 // save dialog comes back with the name and file type chosen last.
 class QtDialogs : public IDialogs {
 public:
-    QtDialogs(QPrinter& printer, QWidget* parent);
+    QtDialogs(QtPrinter& printer, QWidget* parent);
 
     void SetInitialFolder(const std::string& folder) override;
     std::optional<SaveChoice> AskSaveFile() override;
@@ -20,7 +20,7 @@ public:
     bool AskPrint() override;
 
 private:
-    QPrinter& printer_;
+    QtPrinter& printer_;
     QWidget* parent_;
     QString folder_;
     QString lastName_ = QStringLiteral("quimbly");

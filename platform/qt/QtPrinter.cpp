@@ -8,20 +8,34 @@
 
 namespace pomarelle {
 
-QtPrinter::QtPrinter() : printer_(QPrinter::HighResolution) {}
+QtPrinter::QtPrinter() = default;
+
+QPrinter& QtPrinter::Device() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!pdfFileName_.empty()) {
+            printer_->setOutputFormat(QPrinter::PdfFormat);
+            printer_->setOutputFileName(QString::fromStdString(pdfFileName_));
+        }
+    }
+    return *printer_;
+}
 
 QtPrinter::~QtPrinter() {
     End();
 }
 
 void QtPrinter::PrintToPdf(const std::string& fileName) {
-    printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setOutputFileName(QString::fromStdString(fileName));
+    pdfFileName_ = fileName;
+    if (printer_) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(QString::fromStdString(fileName));
+    }
 }
 
 bool QtPrinter::Begin() {
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(&printer_)) {
+    if (!painter_->begin(&Device())) {
         painter_.reset();
         return false;
     }
@@ -31,11 +45,13 @@ bool QtPrinter::Begin() {
 }
 
 std::int32_t QtPrinter::PageWidth() const {
-    return static_cast<std::int32_t>(printer_.pageRect(QPrinter::DevicePixel).width());
+    return printer_ ? static_cast<std::int32_t>(printer_->pageRect(QPrinter::DevicePixel).width())
+                    : 0;
 }
 
 std::int32_t QtPrinter::PageHeight() const {
-    return static_cast<std::int32_t>(printer_.pageRect(QPrinter::DevicePixel).height());
+    return printer_ ? static_cast<std::int32_t>(printer_->pageRect(QPrinter::DevicePixel).height())
+                    : 0;
 }
 
 void QtPrinter::Draw(const DeviceBitmap& bitmap, std::int32_t right, std::int32_t bottom) {

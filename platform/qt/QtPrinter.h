@@ -16,8 +16,9 @@ public:
     QtPrinter();
     ~QtPrinter() override;
 
-    // The printer the print dialog works on.
-    QPrinter& Device() { return printer_; }
+    // The printer the print dialog works on. Made on first use: a printer
+    // brings in the print system's libraries, which most runs never need.
+    QPrinter& Device();
     // Sends every job to a PDF file instead of a print queue (used by tests).
     void PrintToPdf(const std::string& fileName);
 
@@ -28,7 +29,8 @@ public:
     void End() override;
 
 private:
-    QPrinter printer_;
+    std::unique_ptr<QPrinter> printer_;
+    std::string pdfFileName_;
     std::unique_ptr<QPainter> painter_;
 };
 

@@ -72,7 +72,7 @@ protected:
     QString InFolder(const QString& name) const { return QDir(folder.path()).filePath(name); }
 
     QTemporaryDir folder;
-    QPrinter printer;
+    QtPrinter printer;
     QtDialogs dialogs{printer, nullptr};
     DialogVisit visit;
     bool replacePrompted = false;
