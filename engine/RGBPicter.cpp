@@ -53,9 +53,9 @@ void ReportLoadFailure(IMessages& messages) {
     messages.ShowMessage("Error loading image", "Error", MessageIcon::None);
 }
 
-// Copies the BMP's rows into the picture; false when the file is not a
-// 24-bit picture whose rows all lie inside the data.
-bool DecodeBmp(const std::vector<std::uint8_t>& bmp, TRGBPicter& picture) {
+// Copies the BMP's rows into the picture, bottom row first as stored; false
+// when the file is not a 24-bit picture whose rows all lie inside the data.
+bool CopyBmpRows(std::span<const std::uint8_t> bmp, TRGBPicter& picture) {
     if (bmp.size() < 26) {
         return false;
     }
@@ -86,6 +86,19 @@ bool DecodeBmp(const std::vector<std::uint8_t>& bmp, TRGBPicter& picture) {
 }
 
 } // namespace
+
+bool DecodeBmp(std::span<const std::uint8_t> bmp, TRGBPicter& picture) {
+    MakeEmpty(picture);
+    if (!CopyBmpRows(bmp, picture)) {
+        MakeEmpty(picture);
+        return false;
+    }
+    FlipPicterRows(picture);
+    picture.KeyBlue = picture.Pixels[0];
+    picture.KeyGreen = picture.Pixels[1];
+    picture.KeyRed = picture.Pixels[2];
+    return true;
+}
 
 PicterPtr NewPicter(std::int32_t width, std::int32_t height, PackedColor colour) {
     if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) {
@@ -121,21 +134,18 @@ void LoadPicterFromResource(TRGBPicter& picture, std::string_view resourceName, 
         ReportLoadFailure(messages);
         return;
     }
-    const std::vector<std::uint8_t> bmp = InflateWhole(*resource, kMaxInflatedPicture);
-    if (!DecodeBmp(bmp, picture)) {
-        MakeEmpty(picture);
+    if (!DecodeBmp(InflateWhole(*resource, kMaxInflatedPicture), picture)) {
         ReportLoadFailure(messages);
         return;
     }
-    FlipPicterRows(picture);
-    picture.KeyBlue = picture.Pixels[0];
-    picture.KeyGreen = picture.Pixels[1];
-    picture.KeyRed = picture.Pixels[2];
-    picture.KeyTolerance = 0;
     ResizePicter(picture, TruncDiv(picture.Width, scale), TruncDiv(picture.Height, scale));
 }
 
 void ResizePicter(TRGBPicter& picture, std::int32_t newWidth, std::int32_t newHeight) {
+    if (newWidth == picture.Width && newHeight == picture.Height && !picture.Pixels.empty()) {
+        // Both ratios are exactly 1: every pixel would sample itself.
+        return;
+    }
     if (newWidth <= 0 || newHeight <= 0) {
         // A picture smaller than the scale: nothing is left to show.
         picture.Pixels.clear();
