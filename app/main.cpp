@@ -59,7 +59,7 @@ struct Ports {
 int RunPlayWindow(Ports& ports) {
     QtFormWindow window;
     QtHint hint(&window);
-    QtDialogs dialogs(ports.Printer.Device(), &window);
+    QtDialogs dialogs(ports.Printer, &window);
     QtSideWindows sideWindows(window, ports.Messages, ports.Desktop, ports.Settings);
     auto form = std::make_unique<TMainForm>(
         PlayPorts{window, ports.Screen, window.Timer(), hint, ports.Sound, ports.Messages, dialogs,
