@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,12 @@ inline void FreePicter(PicterPtr& picture) { picture.reset(); }
 // throws ZlibError.
 void LoadPicterFromResource(TRGBPicter& picture, std::string_view resourceName, double scale,
                             IMessages& messages);
+
+// Turns the inflated bytes of a 24-bit bottom-up BMP into the picture, top
+// row first, its key colour taken from the top-left pixel. False, with the
+// picture left empty, when the bytes are not such a picture. The bytes come
+// from the program's own resources, but every length is still checked.
+bool DecodeBmp(std::span<const std::uint8_t> bmp, TRGBPicter& picture);
 
 // Replaces the pixels by a point-sampled copy of the new size.
 void ResizePicter(TRGBPicter& picture, std::int32_t newWidth, std::int32_t newHeight);

@@ -8,7 +8,10 @@
 # A target names the source folders it needs on its first line:
 #     // fuzz-sources: engine scene
 # Every .cpp file of those folders is compiled with it, so a new reader only
-# needs its fuzz_NAME.cpp and corpus/NAME.
+# needs its fuzz_NAME.cpp and corpus/NAME. An entry that names a .cpp file is
+# compiled alone, for a reader that lives among code the target cannot build.
+# A second line may name pkg-config packages to compile and link against:
+#     // fuzz-packages: Qt6Core
 #
 # Environment: FUZZ_CXX (default clang++), POMARELLE_FUZZ_DIR (default
 # $TMPDIR/pomarelle-fuzz); the build goes to POMARELLE_FUZZ_DIR/TARGET.
@@ -34,21 +37,33 @@ if [ ! -f "$source" ]; then
 fi
 
 folders=$(sed -n '1s|^// fuzz-sources:||p' "$source")
+packages=$(sed -n '2s|^// fuzz-packages:||p' "$source")
 flags="-std=c++20 -O1 -g -fno-omit-frame-pointer -fno-sanitize-recover=all -I$root -I$root/tests"
+libraries=""
+if [ -n "$packages" ]; then
+    # Qt refuses code that is not position independent.
+    flags="$flags -fPIC $(pkg-config --cflags $packages)"
+    libraries=$(pkg-config --libs $packages)
+fi
 sanitizers="address,undefined"
 
 mkdir -p "$out/obj"
 objects=""
 for folder in $folders; do
-    for file in "$root/$folder"/*.cpp; do
-        object=$out/obj/$folder-$(basename "$file" .cpp).o
+    case $folder in
+    *.cpp) files=$root/$folder ;;
+    *) files=$root/$folder/*.cpp ;;
+    esac
+    for file in $files; do
+        folder=$(dirname "${file#$root/}")
+        object=$out/obj/$(echo "$folder" | tr / -)-$(basename "$file" .cpp).o
         if [ ! -f "$object" ] || [ "$file" -nt "$object" ] || [ -n "$(find "$root/$folder" "$root/engine" "$root/platform" -name '*.h' -newer "$object" | head -1)" ]; then
             $cxx $flags -fsanitize=fuzzer-no-link,$sanitizers -c "$file" -o "$object"
         fi
         objects="$objects $object"
     done
 done
-$cxx $flags -fsanitize=fuzzer,$sanitizers "$source" "$here/EmptyResources.cpp" $objects -lz \
+$cxx $flags -fsanitize=fuzzer,$sanitizers "$source" "$here/EmptyResources.cpp" $objects -lz $libraries \
     -o "$out/fuzz_$target"
 
 # A fresh copy, so that what the run adds never lands in the committed seeds.
