@@ -1,6 +1,7 @@
 // The program entry: the application object, the Qt ports, the play window.
 
 #include <cstdlib>
+#include <malloc.h>
 #include <memory>
 
 #include <QPalette>
@@ -75,6 +76,11 @@ int RunPlayWindow(Ports& ports) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Pictures come and go in large blocks (a fruit switch reloads one, an
+    // export makes one); a fixed threshold keeps every such block in its own
+    // mapping that goes back to the system when freed, instead of letting the
+    // heap grow around them.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     KeepOpenGlUnloaded();
     ErrorReportingApplication application(argc, argv);
     SetUpApplication(application);
