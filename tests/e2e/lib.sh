@@ -1,24 +1,68 @@
-# Shared by the end-to-end scripts: a private X display for one run.
+# Shared by the end-to-end scripts, which source it first thing:
+#   source "$(dirname "$0")/../lib.sh"
+# It makes a temporary folder $T, counts checks, and ends whatever the script
+# started (add process ids to E2E_PIDS) when the script exits.
 
-# start_display WIDTHxHEIGHT: starts Xvfb on a free display number, exports
-# DISPLAY and XVFB_PID. Parallel runs each find their own number.
+set -uo pipefail
+for tool in Xvfb xdotool import convert compare; do
+    command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 0; }
+done
+
+T=$(mktemp -d /tmp/pomarelle-e2e.XXXXXX)
+E2E_PIDS=()
+passed=0
+failed=0
+
+e2e_cleanup() {
+    local p
+    for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null; done
+    [[ -n "${PULSE_STARTED:-}" ]] && XDG_RUNTIME_DIR=$T/xdg HOME=$T/home pulseaudio --kill 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$T" 2>/dev/null || true
+}
+trap e2e_cleanup EXIT
+
+# check NAME COMMAND...: counts one check, passed when the command succeeds.
+check() {
+    local name=$1
+    shift
+    if "$@"; then
+        echo "ok   - $name"
+        passed=$((passed + 1))
+    else
+        echo "FAIL - $name"
+        failed=$((failed + 1))
+    fi
+}
+
+# finish: the closing count; the script's status is whether every check held.
+finish() {
+    echo "$passed passed, $failed failed"
+    ((failed == 0))
+}
+
+# start_display WIDTHxHEIGHT: a private X server; Xvfb picks a free display
+# number and tells it once it is ready. Exports DISPLAY.
 start_display() {
-    local size=$1 n
-    for _ in $(seq 40); do
-        n=$((200 + RANDOM % 600))
-        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-        Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-        XVFB_PID=$!
-        for _ in $(seq 50); do
-            [[ -e /tmp/.X11-unix/X$n ]] && break
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            sleep 0.1
-        done
-        if kill -0 "$XVFB_PID" 2>/dev/null && [[ -e /tmp/.X11-unix/X$n ]]; then
-            export DISPLAY=:$n
-            return 0
-        fi
+    Xvfb -displayfd 5 -screen 0 "$1x24" -nolisten tcp 5>"$T/display" 2>/dev/null &
+    E2E_PIDS+=($!)
+    local _
+    for _ in $(seq 100); do
+        [[ -s "$T/display" ]] && break
+        sleep 0.1
     done
-    echo "no X display could be started" >&2
-    return 1
+    [[ -s "$T/display" ]] || { echo "Xvfb did not start"; return 1; }
+    export DISPLAY=:$(head -1 "$T/display")
+}
+
+# start_sound_server: a sound server with a null sink whose monitor can be
+# recorded, when one can be had; sets PULSE_STARTED.
+start_sound_server() {
+    mkdir -m 700 -p "$T/xdg" "$T/home"
+    command -v pulseaudio >/dev/null && command -v parec >/dev/null || return 0
+    if XDG_RUNTIME_DIR=$T/xdg HOME=$T/home pulseaudio -n --daemonize=yes --exit-idle-time=-1 \
+        --load="module-null-sink sink_name=null" --load=module-native-protocol-unix \
+        >/dev/null 2>&1; then
+        PULSE_STARTED=1
+    fi
 }

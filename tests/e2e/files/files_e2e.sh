@@ -2,39 +2,15 @@
 # Save, Open, both picture exports and Print through the program's real
 # dialogs under a real X server, driven by real keys and pointer moves.
 #   files_e2e.sh PROGRAM
-set -uo pipefail
+source "$(dirname "$0")/../lib.sh"
 
 PROGRAM=$1
-T=$(mktemp -d /tmp/pomarelle-files.XXXXXX)
 OUT=$T/out
 mkdir -p "$OUT" "$T/config"
-passed=0
-failed=0
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$T" 2>/dev/null || true
-}
-trap cleanup EXIT
-check() {
-    local name=$1
-    shift
-    if "$@"; then
-        echo "ok   - $name"
-        passed=$((passed + 1))
-    else
-        echo "FAIL - $name"
-        failed=$((failed + 1))
-    fi
-}
-
-source "$(dirname "$0")/../lib.sh"
 start_display 1024x768 || exit 1
-pids+=("$XVFB_PID")
 
 XDG_CONFIG_HOME=$T/config POMARELLE_PRINT_TO_PDF=$OUT/print.pdf "$PROGRAM" >"$T/app.log" 2>&1 &
-pids+=($!)
+E2E_PIDS+=($!)
 WID=""
 for _ in $(seq 50); do
     WID=$(xdotool search --classname "$(basename "$PROGRAM")" 2>/dev/null | head -1)
@@ -117,5 +93,4 @@ check "Print sends the picture to the printer (a PDF here)" printed
 check "the remembered folder is written to the settings" \
     grep -q "$OUT/" "$T/config/pomarelle/settings.json"
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+finish

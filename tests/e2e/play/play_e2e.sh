@@ -2,53 +2,24 @@
 # Drives the real program under a real X server with real pointer and key
 # events, and checks what it shows (screenshots) and plays (a null audio sink).
 #   play_e2e.sh PROGRAM SCREEN_WIDTH SCREEN_HEIGHT
-set -uo pipefail
+source "$(dirname "$0")/../lib.sh"
 
 PROGRAM=$1
 SW=$2
 SH=$3
-T=$(mktemp -d /tmp/pomarelle-e2e.XXXXXX)
-passed=0
-failed=0
-pids=()
-
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-    [[ -n "${PULSE_STARTED:-}" ]] && XDG_RUNTIME_DIR=$T/xdg HOME=$T/home pulseaudio --kill 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$T" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-check() { # name, then a command that succeeds when the check holds
-    local name=$1
-    shift
-    if "$@"; then
-        echo "ok   - $name"
-        passed=$((passed + 1))
-    else
-        echo "FAIL - $name"
-        failed=$((failed + 1))
-    fi
-}
-
-# A display of our own.
-source "$(dirname "$0")/../lib.sh"
 start_display "${SW}x${SH}" || exit 1
-pids+=("$XVFB_PID")
-
-# Audio into a null sink, when a sound server is at hand.
-mkdir -m 700 -p "$T/xdg" "$T/home" "$T/config"
-if command -v pulseaudio >/dev/null && command -v parec >/dev/null; then
-    if XDG_RUNTIME_DIR=$T/xdg HOME=$T/home pulseaudio -n --daemonize=yes --exit-idle-time=-1 \
-        --load="module-null-sink sink_name=null" --load=module-native-protocol-unix \
-        >/dev/null 2>&1; then
-        PULSE_STARTED=1
-    fi
+start_sound_server
+mkdir -p "$T/config"
+# Everything the program plays is recorded from the start: the only sound the
+# checks below make is the one that the last check waits for.
+if [[ -n "${PULSE_STARTED:-}" ]]; then
+    XDG_RUNTIME_DIR=$T/xdg HOME=$T/home parec -d null.monitor --file-format=wav "$T/rec.wav" &
+    RECORDER=$!
+    E2E_PIDS+=("$RECORDER")
 fi
 
 XDG_RUNTIME_DIR=$T/xdg HOME=$T/home XDG_CONFIG_HOME=$T/config "$PROGRAM" >"$T/app.log" 2>&1 &
-pids+=($!)
+E2E_PIDS+=($!)
 WID=""
 for _ in $(seq 50); do
     WID=$(xdotool search --classname "$(basename "$PROGRAM")" 2>/dev/null | tail -1)
@@ -110,8 +81,9 @@ xdotool key --window "$WID" ctrl+y
 sleep 0.4
 shot redone
 check "Ctrl+Y brings the part back" same_stage hat redone
-# Dragged off the stage into the right column, the sticker is gone.
-drag 420 300 760 250
+# Dragged off the stage into the right column, the sticker is gone. It is
+# dropped between the fruit buttons and the palette, where no hint or sound waits.
+drag 420 300 775 429
 shot thrown
 check "a part dropped off the stage is gone" same_stage start thrown
 
@@ -125,12 +97,9 @@ sound() {
     [[ -n "${PULSE_STARTED:-}" ]] || { echo "     (no sound server: skipped)"; return 0; }
     read -r cx cy <<<"$(at 810 145)" # the Pumpkin's button
     xdotool mousemove 300 $((WY + 40)) sleep 0.4
-    XDG_RUNTIME_DIR=$T/xdg HOME=$T/home parec -d null.monitor --file-format=wav "$T/rec.wav" &
-    local rec=$!
-    sleep 1.5 # the recorder takes a moment before it hears anything
-    xdotool mousemove "$cx" "$cy" sleep 0.2 mousemove $((cx + 1)) "$cy" sleep 1.8
-    kill "$rec"
-    wait "$rec" 2>/dev/null
+    xdotool mousemove "$cx" "$cy" sleep 0.2 mousemove $((cx + 1)) "$cy" sleep 2.5
+    kill "$RECORDER"
+    wait "$RECORDER" 2>/dev/null
     local peak
     peak=$(sox "$T/rec.wav" -n stat 2>&1 | awk '/Maximum amplitude/ { print $3 }')
     echo "     recorded peak $peak"
@@ -138,5 +107,4 @@ sound() {
 }
 check "resting on a fruit button speaks its name" sound
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+finish

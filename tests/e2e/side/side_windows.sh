@@ -3,51 +3,15 @@
 # under a real X server, drives them with real pointer and key events, and
 # checks where they stand and what they show.
 #   side_windows.sh PROGRAM
-set -uo pipefail
+source "$(dirname "$0")/../lib.sh"
 
 PROGRAM=$1
-for tool in Xvfb xdotool import convert compare; do
-    command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 0; }
-done
-T=$(mktemp -d /tmp/pomarelle-side-e2e.XXXXXX)
-passed=0
-failed=0
-XVFB=""
-APP=""
-
-cleanup() {
-    [[ -n "$APP" ]] && kill "$APP" 2>/dev/null
-    [[ -n "$XVFB" ]] && kill "$XVFB" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$T"
-}
-trap cleanup EXIT
-
-check() { # name, then a command that succeeds when the check holds
-    local name=$1
-    shift
-    if "$@"; then
-        echo "ok   - $name"
-        passed=$((passed + 1))
-    else
-        echo "FAIL - $name"
-        failed=$((failed + 1))
-    fi
-}
-
-# A display of our own: Xvfb picks a free number and tells it when it is ready.
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$T/display" 2>/dev/null &
-XVFB=$!
-for _ in $(seq 100); do
-    [[ -s "$T/display" ]] && break
-    sleep 0.1
-done
-[[ -s "$T/display" ]] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -1 "$T/display")
+start_display 1024x768 || exit 1
 
 mkdir -m 700 -p "$T/xdg" "$T/home" "$T/config"
 XDG_RUNTIME_DIR=$T/xdg HOME=$T/home XDG_CONFIG_HOME=$T/config "$PROGRAM" >"$T/app.log" 2>&1 &
 APP=$!
+E2E_PIDS+=("$APP")
 SETTINGS_FILE=$T/config/pomarelle/settings.json
 CLASS=$(basename "$PROGRAM")
 
@@ -185,5 +149,4 @@ check "the close button closes the Settings window" wait_gone 304x104
 check "the close button stores nothing" cmp -s "$SETTINGS_FILE" "$T/kept.json"
 check "the program is still running" kill -0 "$APP"
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+finish
