@@ -18,7 +18,9 @@ constexpr std::int32_t kMaxSide = 16384;
 constexpr std::size_t kMaxInflatedPicture = 256u * 1024 * 1024;
 constexpr std::size_t kBmpPixelOffset = 64;
 
-std::size_t PaddedRowBytes(std::int32_t width) { return (std::size_t(width) * 3 + 3) & ~std::size_t(3); }
+std::size_t PaddedRowBytes(std::int32_t width) {
+    return (std::size_t(width) * 3 + 3) & ~std::size_t(3);
+}
 
 std::uint32_t ReadLe32(const std::uint8_t* p) {
     return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |

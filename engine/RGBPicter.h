@@ -44,7 +44,9 @@ using PackedColor = std::uint32_t;
 PicterPtr NewPicter(std::int32_t width, std::int32_t height, PackedColor colour);
 
 // Releases a picture; kept for symmetry with NewPicter, the pointer owns it.
-inline void FreePicter(PicterPtr& picture) { picture.reset(); }
+inline void FreePicter(PicterPtr& picture) {
+    picture.reset();
+}
 
 // Fills the picture from the named picture resource and shrinks it by scale.
 // A missing or empty resource shows "Error loading image" and leaves an empty

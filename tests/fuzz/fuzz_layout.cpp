@@ -83,8 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const PictureIndexError&) {
     }
     // Whatever was read before a bad record stays usable.
-    Check(targets.PaletteBase == -1 || (targets.PaletteBase >= kBlankPictures &&
-                                        targets.PaletteBase < pictures.Count()));
+    Check(targets.PaletteBase == -1 ||
+          (targets.PaletteBase >= kBlankPictures && targets.PaletteBase < pictures.Count()));
     for (TListOfLayers* list : {&backdrop, &buttons, &palette}) {
         Exercise(*list);
     }

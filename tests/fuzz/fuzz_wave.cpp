@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(f.SampleRate > 0);
     const std::size_t frameBytes = std::size_t(f.Channels) * (f.BitsPerSample / 8);
     Check(wave->Samples.size() % frameBytes == 0);
-    Check(wave->Samples.empty() ||
-          (wave->Samples.data() >= data && wave->Samples.data() + wave->Samples.size() <= data + size));
+    Check(wave->Samples.empty() || (wave->Samples.data() >= data &&
+                                    wave->Samples.data() + wave->Samples.size() <= data + size));
     // Touch every sample byte, as the audio device would.
     std::uint8_t sum = 0;
     for (const std::uint8_t b : wave->Samples) {
