@@ -7,7 +7,6 @@
 #include <QCursor>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,8 +15,7 @@
 #include <QPushButton>
 
 #include "engine/RGBPicter.h"
-#include "platform/qt/KeyMapping.h"
-#include "platform/qt/WindowShape.h"
+#include "platform/qt/FormEventRelay.h"
 #include "side/SideForm.h"
 
 namespace pomarelle {
@@ -68,7 +66,7 @@ QFont SideWindowFont() {
 }
 
 QtSideWindow::QtSideWindow(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), timer_([this] {
+    : WidgetWindow<QDialog>(owner, Qt::Dialog | Qt::FramelessWindowHint), timer_([this] {
           if (form_) {
               form_->Frame().TimerTick();
           }
@@ -82,10 +80,6 @@ QtSideWindow::QtSideWindow(QWidget* owner)
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(122, 211, 239));
     setPalette(colours);
-}
-
-QtSideWindow::~QtSideWindow() {
-    SetPointerShape(PointerShape::None);
 }
 
 void QtSideWindow::Host(TSideForm& form) {
@@ -189,61 +183,6 @@ void QtSideWindow::Refresh(const std::string& name) {
     widget->setPalette(colours);
 }
 
-void QtSideWindow::Invalidate(const Rect& area) {
-    update(
-        QRect(QPoint(area.Left, area.Top), QSize(area.Right - area.Left, area.Bottom - area.Top)));
-}
-
-void QtSideWindow::InvalidateAll() {
-    update();
-}
-
-void QtSideWindow::RepaintNow() {
-    repaint();
-}
-
-Point QtSideWindow::ScreenPosition() const {
-    // Without a frame the widget's geometry is its client area on the screen.
-    const QPoint at = geometry().topLeft();
-    return Point{at.x(), at.y()};
-}
-
-void QtSideWindow::MoveTo(Point screenPosition) {
-    move(screenPosition.X, screenPosition.Y);
-}
-
-void QtSideWindow::SetClientSize(std::int32_t width, std::int32_t height) {
-    setFixedSize(width, height);
-}
-
-void QtSideWindow::SetShape(const std::vector<ShapePiece>& pieces) {
-    setMask(RegionFromShape(pieces));
-}
-
-void QtSideWindow::SetPointerShape(PointerShape shape) {
-    if (shape == pointer_) {
-        return;
-    }
-    if (shape == PointerShape::None) {
-        QGuiApplication::restoreOverrideCursor();
-    } else {
-        const QCursor cursor(shape == PointerShape::GrabHand ? Qt::OpenHandCursor
-                                                             : Qt::PointingHandCursor);
-        // Keep exactly one override of ours on Qt's stack so that None clears it.
-        if (pointer_ == PointerShape::None) {
-            QGuiApplication::setOverrideCursor(cursor);
-        } else {
-            QGuiApplication::changeOverrideCursor(cursor);
-        }
-    }
-    pointer_ = shape;
-}
-
-Point QtSideWindow::PointerScreenPosition() const {
-    const QPoint at = QCursor::pos();
-    return Point{at.x(), at.y()};
-}
-
 void QtSideWindow::Close() {
     reject(); // the forms read no result: whatever they keep, they have kept
 }
@@ -263,15 +202,7 @@ void QtSideWindow::paintEvent(QPaintEvent* event) {
         return;
     }
     TSideFrame& frame = form_->Frame();
-    const TRGBPicter& buffer = frame.Paint();
-    if (!buffer.Pixels.empty() && buffer.Width > 0 && buffer.Height > 0) {
-        // A view of the buffer's own rows, with the stride given explicitly.
-        const QImage picture(buffer.Pixels.data(), buffer.Width, buffer.Height,
-                             static_cast<qsizetype>(buffer.RowBytes()), QImage::Format_BGR888);
-        for (const QRect& rect : event->region()) {
-            painter.drawImage(rect, picture, rect);
-        }
-    }
+    PresentBuffer(painter, frame.Paint(), event->region());
     // A stroked rectangle covers its size plus the pen: width - 1 reaches the last column.
     const Rect outline = frame.Outline();
     const double radius = TSideFrame::kCornerSize / 2.0;
@@ -283,45 +214,26 @@ void QtSideWindow::paintEvent(QPaintEvent* event) {
                             radius, radius, Qt::AbsoluteSize);
 }
 
-namespace {
-
-struct PointerEvent {
-    std::int32_t X;
-    std::int32_t Y;
-    bool LeftHeld;
-};
-
-PointerEvent FromQt(const QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    return PointerEvent{at.x(), at.y(), event->buttons().testFlag(Qt::LeftButton)};
-}
-
-} // namespace
-
 void QtSideWindow::mousePressEvent(QMouseEvent* event) {
     if (form_) {
-        const PointerEvent p = FromQt(event);
-        form_->Frame().FormMouseDown(p.X, p.Y, p.LeftHeld);
+        RelayPointer(form_->Frame(), PointerAction::Press, *event);
     }
 }
 
 void QtSideWindow::mouseMoveEvent(QMouseEvent* event) {
     if (form_) {
-        const PointerEvent p = FromQt(event);
-        form_->Frame().FormMouseMove(p.X, p.Y, p.LeftHeld);
+        RelayPointer(form_->Frame(), PointerAction::Move, *event);
     }
 }
 
 void QtSideWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (form_) {
-        const PointerEvent p = FromQt(event);
-        form_->Frame().FormMouseUp(p.X, p.Y, p.LeftHeld);
+        RelayPointer(form_->Frame(), PointerAction::Release, *event);
     }
 }
 
 void QtSideWindow::keyPressEvent(QKeyEvent* event) {
-    const auto key = VirtualKeyFor(event->key());
-    if (form_ && key && form_->Frame().FormKeyDown(*key, ShiftFor(event->modifiers()))) {
+    if (form_ && RelayKey(form_->Frame(), *event)) {
         event->accept();
         return;
     }

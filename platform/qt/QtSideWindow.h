@@ -5,8 +5,8 @@
 
 #include <QDialog>
 
-#include "platform/Window.h"
 #include "platform/qt/QtTimer.h"
+#include "platform/qt/WidgetWindow.h"
 
 namespace pomarelle {
 
@@ -18,10 +18,9 @@ struct TSideControl;
 // over it as real widgets, and turns Qt's events into the form's calls. The
 // form is made after the window (it takes the window's ports), so it is
 // attached with Host(); events before that are dropped.
-class QtSideWindow : public QDialog, public IWindow {
+class QtSideWindow : public WidgetWindow<QDialog> {
 public:
     explicit QtSideWindow(QWidget* owner);
-    ~QtSideWindow() override;
 
     // Makes the form's controls; call once, before exec().
     void Host(TSideForm& form);
@@ -29,16 +28,6 @@ public:
     // The widget made for a control, by the control's name; for tests.
     QWidget* ControlWidget(const std::string& name) const;
 
-    void Invalidate(const Rect& area) override;
-    void InvalidateAll() override;
-    void RepaintNow() override;
-    Point ScreenPosition() const override;
-    void MoveTo(Point screenPosition) override;
-    void SetClientSize(std::int32_t width, std::int32_t height) override;
-    void SetShape(const std::vector<ShapePiece>& pieces) override;
-    void SetPointerShape(PointerShape shape) override;
-    PointerShape CurrentPointerShape() const override { return pointer_; }
-    Point PointerScreenPosition() const override;
     void Close() override;
 
 protected:
@@ -56,7 +45,6 @@ private:
 
     TSideForm* form_ = nullptr;
     QtTimer timer_;
-    PointerShape pointer_ = PointerShape::None;
     bool shown_ = false;
     std::unordered_map<std::string, QWidget*> widgets_; // owned by Qt, as children
 };

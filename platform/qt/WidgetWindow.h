@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QWidget>
+
+#include "platform/Window.h"
+#include "platform/qt/WindowShape.h"
+
+namespace pomarelle {
+
+// The grab hand from the built-in "curGrabHand" picture, hot spot at its
+// centre; Qt's open hand when the picture is missing.
+QCursor GrabHandCursor();
+
+// What a frameless widget does for the logic that it shows: the window port
+// on a QWidget or QDialog. The host class adds Close() and its events.
+template <typename Widget> class WidgetWindow : public Widget, public IWindow {
+public:
+    using Widget::Widget;
+
+    ~WidgetWindow() override { SetPointerShape(PointerShape::None); }
+
+    void Invalidate(const Rect& area) override {
+        this->update(QRect(QPoint(area.Left, area.Top),
+                           QSize(area.Right - area.Left, area.Bottom - area.Top)));
+    }
+    void InvalidateAll() override { this->update(); }
+    void RepaintNow() override { this->repaint(); }
+    Point ScreenPosition() const override {
+        // Without a frame the widget's geometry is its client area on the screen.
+        const QPoint at = this->geometry().topLeft();
+        return Point{at.x(), at.y()};
+    }
+    void MoveTo(Point screenPosition) override { this->move(screenPosition.X, screenPosition.Y); }
+    void SetClientSize(std::int32_t width, std::int32_t height) override {
+        this->setFixedSize(width, height);
+    }
+    void SetShape(const std::vector<ShapePiece>& pieces) override {
+        this->setMask(RegionFromShape(pieces));
+    }
+    void SetPointerShape(PointerShape shape) override {
+        if (shape == pointer_) {
+            return;
+        }
+        if (shape == PointerShape::None) {
+            QGuiApplication::restoreOverrideCursor();
+        } else {
+            if (shape == PointerShape::GrabHand && !grabHand_) {
+                grabHand_ = GrabHandCursor();
+            }
+            const QCursor cursor =
+                shape == PointerShape::GrabHand ? *grabHand_ : QCursor(Qt::PointingHandCursor);
+            // Keep exactly one override of ours on Qt's stack so that None clears it.
+            if (pointer_ == PointerShape::None) {
+                QGuiApplication::setOverrideCursor(cursor);
+            } else {
+                QGuiApplication::changeOverrideCursor(cursor);
+            }
+        }
+        pointer_ = shape;
+    }
+    PointerShape CurrentPointerShape() const override { return pointer_; }
+    Point PointerScreenPosition() const override {
+        const QPoint at = QCursor::pos();
+        return Point{at.x(), at.y()};
+    }
+
+private:
+    PointerShape pointer_ = PointerShape::None;
+    std::optional<QCursor> grabHand_;
+};
+
+} // namespace pomarelle
