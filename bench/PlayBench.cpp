@@ -11,8 +11,8 @@ namespace {
 struct Toy {
     testing::FakeDesk desk{1024, 768};
     TMainForm form{PlayPorts{desk.Window, desk.Screen, desk.Timer, desk.Hint, desk.Sound,
-                             desk.Messages, desk.Dialogs, desk.Printer, desk.Store,
-                             desk.Desktop, desk.Files, desk.SideWindows}};
+                             desk.Messages, desk.Dialogs, desk.Printer, desk.Store, desk.Desktop,
+                             desk.Files, desk.SideWindows}};
 
     TLayer* Button(std::int32_t id) {
         for (TLayer* l = form.ButtonLayers().FirstLayer(); l; l = TListOfLayers::NextLayer(l)) {

@@ -52,9 +52,8 @@ WriteResult WriteFileAtomically(const std::string& path, std::span<const std::ui
         return WriteResult::CantCreate;
     }
     const std::string folder = FolderOf(path);
-    std::string base = path.substr(path.find_last_of('/') == std::string::npos
-                                       ? 0
-                                       : path.find_last_of('/') + 1);
+    std::string base =
+        path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
     std::vector<char> temp(folder.begin(), folder.end());
     const std::string suffix = "/." + base + ".XXXXXX";
     temp.insert(temp.end(), suffix.begin(), suffix.end());

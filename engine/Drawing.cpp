@@ -137,8 +137,8 @@ void DrawPicter(std::int32_t x, std::int32_t y, const TRGBPicter& source, std::i
     }
 
     const std::uint8_t* src = source.Pixels.data() + sourceOffset + std::size_t(skipLeft) * 3;
-    std::uint8_t* dst = destination.Pixels.data() +
-                        (std::size_t(y) * destination.Width + std::size_t(x)) * 3;
+    std::uint8_t* dst =
+        destination.Pixels.data() + (std::size_t(y) * destination.Width + std::size_t(x)) * 3;
     const std::size_t srcStride = source.RowBytes();
     const std::size_t dstStride = destination.RowBytes();
     const std::size_t bytes = std::size_t(count) * 3;
@@ -173,7 +173,9 @@ void DrawPicter(std::int32_t x, std::int32_t y, const TRGBPicter& source, std::i
     }
 }
 
-void SetDrawTarget(TRGBPicter* picture) { gDrawTarget = picture; }
+void SetDrawTarget(TRGBPicter* picture) {
+    gDrawTarget = picture;
+}
 
 void SetDrawColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     gDrawColour[0] = blue;
@@ -250,7 +252,7 @@ void DrawPanelFrame(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int3
     if (y1 > y2) {
         std::swap(y1, y2);
     }
-    const auto colour = [](const std::uint8_t (&c)[3]) { SetDrawColor(c[0], c[1], c[2]); };
+    const auto colour = [](const std::uint8_t(&c)[3]) { SetDrawColor(c[0], c[1], c[2]); };
     colour(PanelColours::Outline);
     DrawRectangle(x1, y1, x2, y2);
     colour(PanelColours::Highlight);
@@ -314,10 +316,10 @@ void SharpenPicter(TRGBPicter& picture) {
         for (std::size_t i = first; i < last; ++i) {
             // Every partial sum fits 16 bits (the weights' magnitudes add up
             // to 40 * 255 at most), which keeps the loop on 16-bit lanes.
-            const auto sum = std::int16_t(
-                (a[i - 6] + a[i + 6] + a[i]) - 3 * (a[i - 3] + a[i + 3]) -
-                3 * (b[i - 6] + b[i + 6]) + (b[i - 3] + b[i + 3]) + 5 * b[i] +
-                (c[i - 6] + c[i + 6]) + 5 * (c[i - 3] + c[i + 3]) + 8 * c[i]);
+            const auto sum =
+                std::int16_t((a[i - 6] + a[i + 6] + a[i]) - 3 * (a[i - 3] + a[i + 3]) -
+                             3 * (b[i - 6] + b[i + 6]) + (b[i - 3] + b[i + 3]) + 5 * b[i] +
+                             (c[i - 6] + c[i + 6]) + 5 * (c[i - 3] + c[i + 3]) + 8 * c[i]);
             // sum > 0 gives sum div 16 - 10, anything else 0 once clamped.
             const auto value = std::int16_t((std::max<std::int16_t>(sum, 0) >> 4) - 10);
             out[i] = std::uint8_t(std::clamp<std::int16_t>(value, 0, 255));

@@ -35,7 +35,9 @@ public:
     // (which keeps its own slot). Returns the index of the last slot, or -1
     // for an empty name. A failed load keeps its slot.
     std::int32_t LoadImage(TRGBPicter* picture, std::string_view resourceName);
-    std::int32_t LoadImage(std::string_view resourceName) { return LoadImage(nullptr, resourceName); }
+    std::int32_t LoadImage(std::string_view resourceName) {
+        return LoadImage(nullptr, resourceName);
+    }
 
     // Appends a blank picture of that colour, never scaled; -1 when it cannot be made.
     std::int32_t AddBlank(std::int32_t width, std::int32_t height, PackedColor colour);

@@ -8,12 +8,13 @@ namespace pomarelle {
 
 namespace {
 
-std::size_t RoundUp256(std::size_t n) { return (n + 255) / 256 * 256; }
+std::size_t RoundUp256(std::size_t n) {
+    return (n + 255) / 256 * 256;
+}
 
 } // namespace
 
-std::vector<std::uint8_t> InflateWhole(std::span<const std::uint8_t> input,
-                                       std::size_t maxOutput) {
+std::vector<std::uint8_t> InflateWhole(std::span<const std::uint8_t> input, std::size_t maxOutput) {
     z_stream zs{};
     int rc = inflateInit(&zs);
     if (rc != Z_OK) {

@@ -56,7 +56,7 @@ public:
 class IScreen {
 public:
     virtual ~IScreen() = default;
-    virtual std::int32_t Width() const = 0;  // primary screen, pixels
+    virtual std::int32_t Width() const = 0; // primary screen, pixels
     virtual std::int32_t Height() const = 0;
     virtual std::int32_t MaximizedWidth() const = 0; // the area a maximised window gets
     virtual std::int32_t MaximizedHeight() const = 0;

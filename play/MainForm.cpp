@@ -161,8 +161,12 @@ const TRGBPicter& TMainForm::Paint() {
     return backBuffer_->Picter();
 }
 
-void TMainForm::MarkAll() { ports_.Window.InvalidateAll(); }
-void TMainForm::Mark(const Rect& area) { ports_.Window.Invalidate(area); }
+void TMainForm::MarkAll() {
+    ports_.Window.InvalidateAll();
+}
+void TMainForm::Mark(const Rect& area) {
+    ports_.Window.Invalidate(area);
+}
 
 // ---- pointer --------------------------------------------------------------
 
@@ -650,8 +654,8 @@ void TMainForm::ExportFruit(const std::string& fileName) {
     const double scale = pictures_.Scale;
     const DesignPoint place = kFruitPositions[std::size_t(currentFruit_)];
     PicterPtr picture = ComposeFruitPicture(pictures_.Item(kBackdropSlot), pictures_, kFruitSlot,
-                                            TruncDiv(place.Left, scale),
-                                            TruncDiv(place.Top, scale), *currentFruitLayers_);
+                                            TruncDiv(place.Left, scale), TruncDiv(place.Top, scale),
+                                            *currentFruitLayers_);
     if (picture) {
         SavePicterToBmp(*picture, fileName, ports_.Messages);
     }

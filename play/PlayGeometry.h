@@ -28,8 +28,16 @@ struct DesignPoint {
 // Where each fruit's picture stands on the stage, by fruit id (index 0 unused).
 inline constexpr std::array<DesignPoint, kLastFruitId + 1> kFruitPositions = {{
     {0, 0},
-    {243, 125}, {290, 119}, {262, 128}, {86, 158}, {251, 185},
-    {293, 145}, {248, 142}, {249, 191}, {229, 140}, {296, 147},
+    {243, 125},
+    {290, 119},
+    {262, 128},
+    {86, 158},
+    {251, 185},
+    {293, 145},
+    {248, 142},
+    {249, 191},
+    {229, 140},
+    {296, 147},
 }};
 
 struct DesignRect {

@@ -42,8 +42,8 @@ void Blit(cairo_surface_t* surface, const TRGBPicter& p, int x0, int y0, bool sh
             }
             const std::uint8_t* s = p.Row(y) + 3 * x;
             auto* d = reinterpret_cast<std::uint32_t*>(data + ty * stride) + tx;
-            bool transparent = showKey && s[0] == p.KeyBlue && s[1] == p.KeyGreen &&
-                               s[2] == p.KeyRed;
+            bool transparent =
+                showKey && s[0] == p.KeyBlue && s[1] == p.KeyGreen && s[2] == p.KeyRed;
             if (shape != nullptr && shape->size() == 4) {
                 const Rect e = (*shape)[0].Bounds;
                 const double cx = (e.Left + e.Right) / 2.0, cy = (e.Top + e.Bottom) / 2.0;
@@ -110,7 +110,8 @@ int ContactSheet(const char* out) {
         Blit(surface, p, places[i].first, places[i].second, true);
         cairo_set_source_rgb(cr, 0.1, 0.1, 0.2);
         cairo_move_to(cr, places[i].first, places[i].second + p.Height + 12);
-        const std::string text = name + " " + std::to_string(p.Width) + "x" + std::to_string(p.Height);
+        const std::string text =
+            name + " " + std::to_string(p.Width) + "x" + std::to_string(p.Height);
         cairo_show_text(cr, text.c_str());
     }
     cairo_destroy(cr);
@@ -123,8 +124,8 @@ struct Toy {
     Toy() { form.FormShow(); }
     testing::FakeDesk desk{1280, 1024};
     TMainForm form{PlayPorts{desk.Window, desk.Screen, desk.Timer, desk.Hint, desk.Sound,
-                             desk.Messages, desk.Dialogs, desk.Printer, desk.Store,
-                             desk.Desktop, desk.Files, desk.SideWindows}};
+                             desk.Messages, desk.Dialogs, desk.Printer, desk.Store, desk.Desktop,
+                             desk.Files, desk.SideWindows}};
 
     TLayer* Find(TListOfLayers& list, std::int32_t id, int nth = 0) {
         for (TLayer* l = list.FirstLayer(); l; l = TListOfLayers::NextLayer(l)) {
@@ -149,7 +150,8 @@ struct Toy {
             }
         }
         form.FormMouseDown(grip.X, grip.Y, true);
-        const Point to{cx - t->Width / 2 + (grip.X - t->Left), cy - t->Height / 2 + (grip.Y - t->Top)};
+        const Point to{cx - t->Width / 2 + (grip.X - t->Left),
+                       cy - t->Height / 2 + (grip.Y - t->Top)};
         form.FormMouseMove(to.X, to.Y, true);
         form.FormMouseUp(to.X, to.Y, false);
     }
@@ -200,7 +202,8 @@ int Window(const char* out, std::int32_t fruit) {
 
 int Fruits(const char* out) {
     Toy toy;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 5 * 592 / 2, 2 * 673 / 2);
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, 5 * 592 / 2, 2 * 673 / 2);
     cairo_t* cr = cairo_create(surface);
     for (std::int32_t fruit = 1; fruit <= 10; ++fruit) {
         toy.Show(fruit);

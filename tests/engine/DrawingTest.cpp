@@ -33,12 +33,23 @@ void ReferenceDraw(int x0, int y0, const TRGBPicter& s, int mode, TRGBPicter& d)
             for (int k = 0; k < 3; ++k) {
                 switch (mode) {
                 case dmCopy:
-                case dmKeyed: dp[k] = sp[k]; break;
-                case dmAnd: dp[k] &= sp[k]; break;
-                case dmOr: dp[k] |= sp[k]; break;
-                case dmBlend: dp[k] = std::uint8_t(dp[k] / 2 + sp[k] / 2); break;
-                case dmXor: dp[k] ^= sp[k]; break;
-                default: break;
+                case dmKeyed:
+                    dp[k] = sp[k];
+                    break;
+                case dmAnd:
+                    dp[k] &= sp[k];
+                    break;
+                case dmOr:
+                    dp[k] |= sp[k];
+                    break;
+                case dmBlend:
+                    dp[k] = std::uint8_t(dp[k] / 2 + sp[k] / 2);
+                    break;
+                case dmXor:
+                    dp[k] ^= sp[k];
+                    break;
+                default:
+                    break;
                 }
             }
         }
@@ -46,7 +57,8 @@ void ReferenceDraw(int x0, int y0, const TRGBPicter& s, int mode, TRGBPicter& d)
 }
 
 bool SamePixels(const TRGBPicter& a, const TRGBPicter& b) {
-    return std::equal(a.Pixels.begin(), a.Pixels.begin() + a.RowBytes() * a.Height, b.Pixels.begin());
+    return std::equal(a.Pixels.begin(), a.Pixels.begin() + a.RowBytes() * a.Height,
+                      b.Pixels.begin());
 }
 
 TEST(DrawPicter, MatchesAPerPixelModelInEveryModeAndPlace) {
@@ -95,11 +107,9 @@ TEST(DrawPicter, ClipsAtEveryEdge) {
         int firstX, firstY, lastX, lastY;
     };
     const Case cases[] = {
-        {-3, -4, 7 * 6, 0, 0, 6, 5},  // source columns 3..9, rows 4..9
-        {95, 98, 5 * 2, 95, 98, 99, 99},
-        {100, 0, 0, 0, 0, 0, 0},
-        {0, 100, 0, 0, 0, 0, 0},
-        {-10, 0, 0, 0, 0, 0, 0},
+        {-3, -4, 7 * 6, 0, 0, 6, 5}, // source columns 3..9, rows 4..9
+        {95, 98, 5 * 2, 95, 98, 99, 99}, {100, 0, 0, 0, 0, 0, 0},
+        {0, 100, 0, 0, 0, 0, 0},         {-10, 0, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         auto d = NewPicter(100, 100, 0);
@@ -192,10 +202,10 @@ TEST(DrawPanelFrame, DrawsOutlineBevelsAndFill) {
         PackedColor colour;
     };
     const Probe probes[] = {
-        {10, 20, kOutline}, {59, 20, kOutline}, {10, 44, kOutline}, {59, 44, kOutline},
-        {11, 21, kHighlight}, {12, 21, kHighlight}, {11, 22, kHighlight},
-        {58, 21, kShadow}, {11, 43, kShadow}, {58, 43, kShadow}, {57, 43, kShadow}, {58, 42, kShadow},
-        {12, 22, kFill}, {57, 42, kFill}, {9, 20, kWhite}, {60, 45, kWhite},
+        {10, 20, kOutline},   {59, 20, kOutline},   {10, 44, kOutline},   {59, 44, kOutline},
+        {11, 21, kHighlight}, {12, 21, kHighlight}, {11, 22, kHighlight}, {58, 21, kShadow},
+        {11, 43, kShadow},    {58, 43, kShadow},    {57, 43, kShadow},    {58, 42, kShadow},
+        {12, 22, kFill},      {57, 42, kFill},      {9, 20, kWhite},      {60, 45, kWhite},
     };
     for (bool reversed : {false, true}) {
         auto p = NewPicter(80, 60, kWhite);
@@ -248,7 +258,8 @@ void ReferenceSharpen(TRGBPicter& p) {
                 int sum = 0;
                 for (int j = -2; j <= 2; ++j) {
                     for (int i = -2; i <= 2; ++i) {
-                        sum += k[j + 2][i + 2] * copy[(std::size_t(y + j) * p.Width + x + i) * 3 + ch];
+                        sum +=
+                            k[j + 2][i + 2] * copy[(std::size_t(y + j) * p.Width + x + i) * 3 + ch];
                     }
                 }
                 int v = sum > 0 ? sum / 16 - 10 : sum;

@@ -16,8 +16,12 @@ namespace fs = std::filesystem;
 using testing::FakeMessages;
 
 // The test pattern stores each pixel's own 0-based position in its colour.
-int PatternX(PackedColor c) { return int(c & 0xFF) + 256 * int((c >> 8) & 3); }
-int PatternY(PackedColor c) { return int((c >> 8 & 0xFF) >> 2) + 64 * int(c >> 16 & 0xFF); }
+int PatternX(PackedColor c) {
+    return int(c & 0xFF) + 256 * int((c >> 8) & 3);
+}
+int PatternY(PackedColor c) {
+    return int((c >> 8 & 0xFF) >> 2) + 64 * int(c >> 16 & 0xFF);
+}
 
 TRGBPicter Load(const char* name, double scale, FakeMessages& messages) {
     TRGBPicter picture;
@@ -31,9 +35,10 @@ std::vector<std::uint8_t> ReadAll(const fs::path& path) {
 }
 
 fs::path TempFolder() {
-    fs::path dir = fs::temp_directory_path() /
-                   ("pomarelle-engine-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                    "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir =
+        fs::temp_directory_path() /
+        ("pomarelle-engine-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

@@ -81,7 +81,8 @@ TEST(ReadLayoutRecords, RecordsEndAtCarriageReturnsAndFillTheirLists) {
 
     // The byte after a carriage return is skipped even when it is not a line
     // feed; the last record, without its carriage return, is lost.
-    ReadLayoutRecords(Scrambled("0,0,0\r\n5,6,2\rX7,8,3,//x\r\n// note\r\n\r\n9,9,4"), lkBackdrop, t);
+    ReadLayoutRecords(Scrambled("0,0,0\r\n5,6,2\rX7,8,3,//x\r\n// note\r\n\r\n9,9,4"), lkBackdrop,
+                      t);
     ASSERT_EQ(back.Count(), 3);
     const TLayer* l = back.FirstLayer();
     EXPECT_EQ(l->Mode, 1); // the backdrop is drawn opaque
@@ -99,7 +100,9 @@ TEST(ReadLayoutRecords, RecordsEndAtCarriageReturnsAndFillTheirLists) {
     EXPECT_EQ(palette.TopLayer()->Id, 45);
     EXPECT_EQ(palette.TopLayer()->Flags, std::uint32_t(lfTemplate));
 
-    ReadLayoutRecords(Scrambled("1,2,SMLBUTTON42,SMLBUTTON43,,17\r\n1,2,SMLBUTTON44,SMLBUTTON45,,18\r\n"), lkButtons, t);
+    ReadLayoutRecords(
+        Scrambled("1,2,SMLBUTTON42,SMLBUTTON43,,17\r\n1,2,SMLBUTTON44,SMLBUTTON45,,18\r\n"),
+        lkButtons, t);
     ASSERT_TRUE(t.UndoButton);
     ASSERT_TRUE(t.RedoButton);
     EXPECT_EQ(t.UndoButton->Id, 17);

@@ -16,8 +16,9 @@ class FilesFixture : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        dir = fs::temp_directory_path() / ("pomarelle-play-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("pomarelle-play-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -41,7 +42,8 @@ TEST_F(FilesFixture, TheTypeIndexAloneDecidesWhatIsWritten) {
         std::int32_t Type;
         bool Bmp;
     };
-    for (const Case& c : {Case{"a.vmq", 2, true}, Case{"b.bmp", 1, false}, Case{"c.bmp", 3, true}}) {
+    for (const Case& c :
+         {Case{"a.vmq", 2, true}, Case{"b.bmp", 1, false}, Case{"c.bmp", 3, true}}) {
         desk->Dialogs.NextSave = SaveChoice{(dir / c.Name).string(), c.Type};
         form->RunCommand(14, nullptr);
         ASSERT_TRUE(fs::exists(dir / c.Name)) << c.Name;

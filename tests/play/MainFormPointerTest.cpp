@@ -38,9 +38,8 @@ TEST_F(PlayFixture, TheDropZoneEdgesDecide) {
         std::int32_t Left, Top;
         bool Stays;
     };
-    const Case cases[] = {{584, 300, true}, {585, 300, false}, {0, 300, true},
-                          {-1, 300, false}, {300, 654, true},  {300, 655, false},
-                          {300, 0, true},   {300, -1, false}};
+    const Case cases[] = {{584, 300, true}, {585, 300, false}, {0, 300, true}, {-1, 300, false},
+                          {300, 654, true}, {300, 655, false}, {300, 0, true}, {300, -1, false}};
     for (const Case& c : cases) {
         form->RunCommand(12, nullptr); // New
         DragTemplateTo(43, c.Left, c.Top);

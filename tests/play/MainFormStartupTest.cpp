@@ -35,16 +35,16 @@ TEST_P(StartupOnScreen, ScaleAndGeometry) {
     EXPECT_EQ(desk->Window.Shape[3].Bounds.Top, form->Pictures().Item(0).Height);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, StartupOnScreen,
-    ::testing::Values(ScreenCase{1024, 768, 1.0, 848, 713, 602, 673},
-                      ScreenCase{800, 600, 713.0 / 560.0, 664, 559, 474, 528},
-                      ScreenCase{800, 800, 848.0 / 760.0, 759, 638, 540, 603},
-                      ScreenCase{640, 480, 713.0 / 440.0, 522, 439, 375, 415},
-                      ScreenCase{1000, 713, 1.0, 848, 713, 602, 673}),
-    [](const ::testing::TestParamInfo<ScreenCase>& info) {
-        return std::to_string(info.param.W) + "x" + std::to_string(info.param.H);
-    });
+INSTANTIATE_TEST_SUITE_P(Screens, StartupOnScreen,
+                         ::testing::Values(ScreenCase{1024, 768, 1.0, 848, 713, 602, 673},
+                                           ScreenCase{800, 600, 713.0 / 560.0, 664, 559, 474, 528},
+                                           ScreenCase{800, 800, 848.0 / 760.0, 759, 638, 540, 603},
+                                           ScreenCase{640, 480, 713.0 / 440.0, 522, 439, 375, 415},
+                                           ScreenCase{1000, 713, 1.0, 848, 713, 602, 673}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
+                             return std::to_string(info.param.W) + "x" +
+                                    std::to_string(info.param.H);
+                         });
 
 TEST_F(PlayFixture, StartsOnTheAppleWithPicturesInTheirSlots) {
     EXPECT_EQ(form->CurrentFruit(), 3);
@@ -68,7 +68,8 @@ TEST_F(PlayFixture, StartsOnTheAppleWithPicturesInTheirSlots) {
 }
 
 TEST_F(PlayFixture, EveryCommandAndFruitHasAButtonInsideTheShape) {
-    for (std::int32_t id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 17, 18, 19, 20, 21, 22, 25}) {
+    for (std::int32_t id :
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 17, 18, 19, 20, 21, 22, 25}) {
         const TLayer* b = Button(id);
         ASSERT_TRUE(b);
         EXPECT_GE(b->Left, 0) << id;

@@ -15,10 +15,10 @@ protected:
     void Start(std::int32_t screenWidth = 1024, std::int32_t screenHeight = 768) {
         form.reset();
         desk = std::make_unique<FakeDesk>(screenWidth, screenHeight);
-        form = std::make_unique<TMainForm>(PlayPorts{
-            desk->Window, desk->Screen, desk->Timer, desk->Hint, desk->Sound, desk->Messages,
-            desk->Dialogs, desk->Printer, desk->Store, desk->Desktop, desk->Files,
-            desk->SideWindows});
+        form = std::make_unique<TMainForm>(
+            PlayPorts{desk->Window, desk->Screen, desk->Timer, desk->Hint, desk->Sound,
+                      desk->Messages, desk->Dialogs, desk->Printer, desk->Store, desk->Desktop,
+                      desk->Files, desk->SideWindows});
         form->FormShow();
     }
     void SetUp() override { Start(); }

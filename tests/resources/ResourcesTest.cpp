@@ -19,11 +19,12 @@ struct Expected {
 
 std::vector<Expected> NamedPictures() {
     std::vector<Expected> all = {
-        {"abc1", 345, 470}, {"abc2", 287, 473}, {"abc3", 328, 460}, {"abc4", 506, 498},
-        {"abc5", 327, 382}, {"abc6", 251, 459}, {"abc7", 322, 437}, {"abc8", 322, 372},
-        {"abc9", 351, 336}, {"abc10", 235, 405}, {"abc11", 592, 673}, {"SmlButton31", 250, 18},
+        {"abc1", 345, 470},      {"abc2", 287, 473},      {"abc3", 328, 460},
+        {"abc4", 506, 498},      {"abc5", 327, 382},      {"abc6", 251, 459},
+        {"abc7", 322, 437},      {"abc8", 322, 372},      {"abc9", 351, 336},
+        {"abc10", 235, 405},     {"abc11", 592, 673},     {"SmlButton31", 250, 18},
         {"SmlButton34", 26, 26}, {"SmlButton35", 26, 26}, {"ttlb", 269, 39},
-        {"iconmain", 32, 32}, {"SmlButton47", 19, 18}, {"SmlButton48", 19, 18},
+        {"iconmain", 32, 32},    {"SmlButton47", 19, 18}, {"SmlButton48", 19, 18},
     };
     for (int i = 1; i <= 30; ++i) {
         all.push_back({"SmlButton" + std::to_string(i), 75, 75});
@@ -79,8 +80,8 @@ TEST(Resources, KeyedPicturesHaveNoHoles) {
         testing::FakeMessages messages;
         TRGBPicter p = Load(name, messages);
         ASSERT_GT(p.Width, 0) << name;
-        const PackedColor key = PackedColor(p.KeyRed) << 16 | PackedColor(p.KeyGreen) << 8 |
-                                PackedColor(p.KeyBlue);
+        const PackedColor key =
+            PackedColor(p.KeyRed) << 16 | PackedColor(p.KeyGreen) << 8 | PackedColor(p.KeyBlue);
         const int w = p.Width, h = p.Height;
         std::vector<char> reached(std::size_t(w) * h, 0);
         std::vector<std::pair<int, int>> stack;
@@ -135,14 +136,16 @@ TEST(Resources, PartsAndFruitsUseTheirKeyColours) {
     }
 }
 
-std::uint32_t Le32(const std::uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
+std::uint32_t Le32(const std::uint8_t* p) {
+    return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24;
+}
 
 TEST(Resources, SoundsAreMonoWaveFilesAt44100) {
-    const char* names[] = {"SndLemon", "SndCherry", "SndApple", "SndPumpkin", "SndPeach",
-                           "SndPineapple", "SndTomato", "SndOrange", "SndWatermelon",
-                           "SndPear", "SndBowtie", "SndEar", "SndEye", "SndEyebrow", "SndHat",
-                           "SndMustache", "SndPocket", "SndWalkingstick", "SndWatch",
-                           "SndNose", "SndMouth"};
+    const char* names[] = {
+        "SndLemon",  "SndCherry",  "SndApple",      "SndPumpkin",  "SndPeach",  "SndPineapple",
+        "SndTomato", "SndOrange",  "SndWatermelon", "SndPear",     "SndBowtie", "SndEar",
+        "SndEye",    "SndEyebrow", "SndHat",        "SndMustache", "SndPocket", "SndWalkingstick",
+        "SndWatch",  "SndNose",    "SndMouth"};
     for (const char* name : names) {
         const auto wave = FindDataResource(name);
         ASSERT_TRUE(wave) << name;

@@ -16,7 +16,8 @@ public:
                ("pomarelle-tmpfs-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         std::filesystem::create_directories(dir_);
         if (::geteuid() == 0) {
-            mounted_ = ::mount("tmpfs", dir_.c_str(), "tmpfs", 0, ("size=" + sizeOption).c_str()) == 0;
+            mounted_ =
+                ::mount("tmpfs", dir_.c_str(), "tmpfs", 0, ("size=" + sizeOption).c_str()) == 0;
         }
     }
     ~TmpfsMount() {
