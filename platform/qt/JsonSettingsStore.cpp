@@ -123,8 +123,11 @@ bool JsonSettingsStore::StoreKey(const QString& keyPath, const QJsonObject& valu
         return false;
     }
     // QSaveFile writes beside the target and renames over it on commit.
+    // Unbuffered, so that a full disk fails the write itself: a buffered
+    // write that fails only at commit still renames the empty file over the
+    // old one.
     QSaveFile file(fileName_);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return false;
     }
     const QByteArray bytes = QJsonDocument(all).toJson(QJsonDocument::Indented);
