@@ -34,16 +34,16 @@ TArguments ParseArguments(std::span<const std::string> args, std::span<const TOp
         }
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
-        const auto spec = std::find_if(allowed.begin(), allowed.end(),
+        const auto option = std::find_if(allowed.begin(), allowed.end(),
                                        [&](const TOptionSpec& s) { return s.Name == name; });
-        if (spec == allowed.end()) {
+        if (option == allowed.end()) {
             throw UsageError("unknown option " + name);
         }
         if (parsed.Has(name)) {
             throw UsageError(name + " given twice");
         }
         std::string value;
-        if (spec->TakesValue) {
+        if (option->TakesValue) {
             if (equals != std::string::npos) {
                 value = arg.substr(equals + 1);
             } else if (i + 1 < args.size()) {

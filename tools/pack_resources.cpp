@@ -539,12 +539,12 @@ int main(int argc, char** argv) {
                     }
                 }
             } else if (arg == "--raw") {
-                const std::string spec = value();
-                const auto eq = spec.find('=');
+                const std::string named = value();
+                const auto eq = named.find('=');
                 if (eq == std::string::npos) {
                     throw Failure("--raw takes NAME=FILE");
                 }
-                resources.push_back({Upper(spec.substr(0, eq)), ReadFile(spec.substr(eq + 1))});
+                resources.push_back({Upper(named.substr(0, eq)), ReadFile(named.substr(eq + 1))});
             } else {
                 throw Failure("unknown argument " + arg);
             }
