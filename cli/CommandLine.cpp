@@ -19,7 +19,7 @@ const std::string* TArguments::Value(std::string_view option) const {
     return it == Options.end() ? nullptr : &it->second;
 }
 
-TArguments ParseArguments(std::span<const std::string> args, std::span<const TOptionSpec> allowed) {
+TArguments ParseArguments(std::span<const std::string> args, std::span<const TOptionRule> allowed) {
     TArguments parsed;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -35,7 +35,7 @@ TArguments ParseArguments(std::span<const std::string> args, std::span<const TOp
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         const auto option = std::find_if(allowed.begin(), allowed.end(),
-                                       [&](const TOptionSpec& s) { return s.Name == name; });
+                                         [&](const TOptionRule& s) { return s.Name == name; });
         if (option == allowed.end()) {
             throw UsageError("unknown option " + name);
         }

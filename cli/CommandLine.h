@@ -25,7 +25,7 @@ public:
 };
 
 // An option a command accepts: "--fruit" takes a value, "--json" does not.
-struct TOptionSpec {
+struct TOptionRule {
     std::string_view Name;
     bool TakesValue;
 };
@@ -44,7 +44,7 @@ struct TArguments {
 // option's value follows it ("--fruit 3") or is joined by "=" ("--fruit=3");
 // "--" ends the options. Throws UsageError for an unknown option, a missing
 // or unwanted value, or an option given twice.
-TArguments ParseArguments(std::span<const std::string> args, std::span<const TOptionSpec> allowed);
+TArguments ParseArguments(std::span<const std::string> args, std::span<const TOptionRule> allowed);
 
 // A whole decimal number within [low, high]; throws UsageError naming what.
 std::int32_t ParseNumber(std::string_view text, std::int32_t low, std::int32_t high,

@@ -11,7 +11,7 @@ namespace {
 // The screen on which the play window is shown at full size.
 constexpr TScreenSize kFullSizeScreen{1024, 768};
 
-constexpr TOptionSpec kOptions[] = {
+constexpr TOptionRule kOptions[] = {
     {"--fruit", true},
     {"--fruit-only", false},
     {"--screen", true},

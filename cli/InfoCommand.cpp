@@ -10,7 +10,7 @@ namespace pomarelle::cli {
 
 namespace {
 
-constexpr TOptionSpec kOptions[] = {{"--json", false}};
+constexpr TOptionRule kOptions[] = {{"--json", false}};
 
 } // namespace
 

@@ -11,7 +11,7 @@ namespace pomarelle::cli {
 
 namespace {
 
-constexpr TOptionSpec kOptions[] = {{"--extract", true}};
+constexpr TOptionRule kOptions[] = {{"--extract", true}};
 
 void WriteListing(const std::vector<TResourceEntry>& entries, std::ostream& out) {
     for (const TResourceEntry& e : entries) {
