@@ -5,9 +5,9 @@ set -euo pipefail
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config zlib1g-dev qt6-base-dev qt6-multimedia-dev
     qt6-svg-dev qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev librsvg2-dev
-    libcairo2-dev)
+    libcairo2-dev librsvg2-bin)
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick pulseaudio pulseaudio-utils sox
-    poppler-utils librsvg2-bin clang libclang-rt-14-dev desktop-file-utils appstream)
+    poppler-utils clang libclang-rt-14-dev desktop-file-utils appstream)
 
 want=("${BUILD_PACKAGES[@]}")
 if [[ "${1:-}" == "--test" ]]; then
