@@ -14,14 +14,7 @@ struct Toy {
                              desk.Messages, desk.Dialogs, desk.Printer, desk.Store, desk.Desktop,
                              desk.Files, desk.SideWindows}};
 
-    TLayer* Button(std::int32_t id) {
-        for (TLayer* l = form.ButtonLayers().FirstLayer(); l; l = TListOfLayers::NextLayer(l)) {
-            if (l->Id == id) {
-                return l;
-            }
-        }
-        return nullptr;
-    }
+    TLayer* Button(std::int32_t id) { return form.ButtonLayers().LayerWithId(id); }
     // Fills the fruit on show with stickers copied from the palette's templates.
     void AddStickers(int count) {
         TLayer* t = form.PaletteLayers().FirstLayer();

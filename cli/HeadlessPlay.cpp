@@ -22,12 +22,12 @@ void THeadlessPlay::OpenScene(const std::string& fileName) {
 }
 
 void THeadlessPlay::ShowFruit(std::int32_t id) {
-    for (TLayer* l = form_->ButtonLayers().FirstLayer(); l; l = TListOfLayers::NextLayer(l)) {
-        if (l->Id == id && id >= 1 && id <= kLastFruitId) {
-            // What releasing the pointer over the button runs.
-            form_->RunCommand(id, l);
-            return;
-        }
+    TLayer* button =
+        id >= 1 && id <= kLastFruitId ? form_->ButtonLayers().LayerWithId(id) : nullptr;
+    if (button != nullptr) {
+        // What releasing the pointer over the button runs.
+        form_->RunCommand(id, button);
+        return;
     }
     throw std::out_of_range("no button for fruit " + std::to_string(id));
 }

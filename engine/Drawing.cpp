@@ -214,7 +214,7 @@ void DrawHLine(std::int32_t x1, std::int32_t x2, std::int32_t y) {
     // Clip the run once, then fill it.
     const std::int32_t from = std::max(x1, 0);
     const std::int32_t to = std::min(x2, t->Width - 1);
-    std::uint8_t* p = t->Row(y) + std::size_t(std::max(from, 0)) * 3;
+    std::uint8_t* p = t->Row(y) + std::size_t(from) * 3;
     for (std::int32_t x = from; x <= to; ++x, p += 3) {
         p[0] = gDrawColour[0];
         p[1] = gDrawColour[1];

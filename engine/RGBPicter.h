@@ -43,11 +43,6 @@ using PackedColor = std::uint32_t;
 // black); none when the storage cannot be had.
 PicterPtr NewPicter(std::int32_t width, std::int32_t height, PackedColor colour);
 
-// Releases a picture; kept for symmetry with NewPicter, the pointer owns it.
-inline void FreePicter(PicterPtr& picture) {
-    picture.reset();
-}
-
 // Fills the picture from the named picture resource and shrinks it by scale.
 // A missing or empty resource shows "Error loading image" and leaves an empty
 // picture (0 x 0, no pixels) that is still safe to draw. A damaged stream

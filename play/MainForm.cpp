@@ -23,10 +23,6 @@ bool Has(const TLayer* layer, std::uint32_t flag) {
 
 TMainForm::TMainForm(PlayPorts ports)
     : ports_(ports), help_(ports.Desktop, ports.Files), pictures_(ports.Messages) {
-    hintShown_ = false;
-    currentFruit_ = 3;
-    pressedLayer_ = nullptr;
-    hoveredLayer_ = nullptr;
     SetupPlayWindow(kDesignWidth, kDesignHeight + 1);
     FormCreate();
 }

@@ -112,6 +112,15 @@ TLayer* TListOfLayers::AddButton(std::int32_t left, std::int32_t top, std::strin
     return layer;
 }
 
+TLayer* TListOfLayers::LayerWithId(std::int32_t id, int nth) const {
+    for (TLayer* l = FirstLayer(); l != nullptr; l = NextLayer(l)) {
+        if (l->Id == id && nth-- == 0) {
+            return l;
+        }
+    }
+    return nullptr;
+}
+
 void TListOfLayers::AddFrame(std::int32_t left, std::int32_t top, std::int32_t width,
                              std::int32_t height) {
     TLayer* layer = NewLayer();

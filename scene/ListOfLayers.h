@@ -61,6 +61,10 @@ public:
     // layer is hit only where its picture is not the key colour.
     TLayer* LayerAt(std::int32_t x, std::int32_t y, bool pixelTest) const;
 
+    // The nth layer (from 0, bottom up) that carries the id, or none: how
+    // tools and tests name a button or a template.
+    TLayer* LayerWithId(std::int32_t id, int nth = 0) const;
+
     // A walk from the bottom layer up.
     TLayer* FirstLayer() const { return bottom_; }
     static TLayer* NextLayer(const TLayer* layer) {

@@ -127,17 +127,9 @@ struct Toy {
                              desk.Messages, desk.Dialogs, desk.Printer, desk.Store, desk.Desktop,
                              desk.Files, desk.SideWindows}};
 
-    TLayer* Find(TListOfLayers& list, std::int32_t id, int nth = 0) {
-        for (TLayer* l = list.FirstLayer(); l; l = TListOfLayers::NextLayer(l)) {
-            if (l->Id == id && nth-- == 0) {
-                return l;
-            }
-        }
-        return nullptr;
-    }
     // Pulls a copy of a template and puts its centre at (cx, cy).
     void Place(std::int32_t id, int nth, std::int32_t cx, std::int32_t cy) {
-        TLayer* t = Find(form.PaletteLayers(), id, nth);
+        TLayer* t = form.PaletteLayers().LayerWithId(id, nth);
         if (t == nullptr) {
             return;
         }
@@ -156,7 +148,7 @@ struct Toy {
         form.FormMouseUp(to.X, to.Y, false);
     }
     void Show(std::int32_t fruit) {
-        TLayer* b = Find(form.ButtonLayers(), fruit);
+        TLayer* b = form.ButtonLayers().LayerWithId(fruit);
         form.FormMouseDown(b->Left + b->Width / 2, b->Top + b->Height / 2, true);
         form.FormMouseUp(b->Left + b->Width / 2, b->Top + b->Height / 2, false);
         form.FormMouseMove(300, 30, false);

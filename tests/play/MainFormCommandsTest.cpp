@@ -5,30 +5,22 @@
 namespace pomarelle::testing {
 namespace {
 
-// Rests the pointer on a layer for a number of timer ticks.
-void Rest(PlayFixture& f, TMainForm& form, int ticks) {
-    (void)f;
-    for (int i = 0; i < ticks; ++i) {
-        form.TimerTick();
-    }
-}
-
 TEST_F(PlayFixture, RestingOnAFruitButtonNamesAndSpeaksItOnTheThirdTick) {
     const Point at = Visible(*Button(1));
     Hover(at);
-    Rest(*this, *form, 2);
+    Tick(2);
     EXPECT_FALSE(desk->Hint.Visible);
     EXPECT_TRUE(desk->Sound.Played.empty());
-    Rest(*this, *form, 1);
+    Tick(1);
     EXPECT_TRUE(desk->Hint.Visible);
     EXPECT_EQ(desk->Hint.Text, "Lemon");
     const Point screen = desk->Window.PointerAt;
     EXPECT_EQ(desk->Hint.At, (Point{screen.X - 16, screen.Y + 23}));
     ASSERT_EQ(desk->Sound.Played.size(), 1u);
     EXPECT_EQ(desk->Sound.Played[0], FindDataResource("SndLemon")->data());
-    Rest(*this, *form, 12); // the fifteenth tick
+    Tick(12); // the fifteenth tick
     EXPECT_TRUE(desk->Hint.Visible);
-    Rest(*this, *form, 1); // the sixteenth closes it
+    Tick(1); // the sixteenth closes it
     EXPECT_FALSE(desk->Hint.Visible);
     EXPECT_EQ(desk->Sound.Played.size(), 1u);
 }
@@ -51,7 +43,7 @@ TEST_F(PlayFixture, WhatEachKindOfLayerAnnounces) {
         Start();
         TLayer* layer = c.Template ? Template(c.Id) : Button(c.Id);
         Hover(c.Template ? Visible(*layer) : Centre(*layer));
-        Rest(*this, *form, 3);
+        Tick(3);
         EXPECT_EQ(desk->Hint.Visible, *c.Hint != 0) << c.Id;
         if (*c.Hint) {
             EXPECT_EQ(desk->Hint.Text, c.Hint);
@@ -70,7 +62,7 @@ TEST_F(PlayFixture, TheSettingsAreReadAtTheMomentOfTheHover) {
         form->Settings().stnPlaySounds = c.Sounds;
         form->Settings().stnShowHints = c.Hints;
         Hover(Visible(*Template(45)));
-        Rest(*this, *form, 3);
+        Tick(3);
         EXPECT_EQ(desk->Hint.Visible, c.Hints);
         EXPECT_EQ(desk->Sound.Played.size(), c.Sounds ? 1u : 0u);
         Hover({300, 40}); // leaving still ends the hover
@@ -82,12 +74,12 @@ TEST_F(PlayFixture, TheSettingsAreReadAtTheMomentOfTheHover) {
 TEST_F(PlayFixture, AClickedButtonStaysQuietUntilThePointerComesBack) {
     const Point lemon = Visible(*Button(1));
     Click(lemon);
-    Rest(*this, *form, 20);
+    Tick(20);
     EXPECT_FALSE(desk->Hint.Visible);
     EXPECT_TRUE(desk->Sound.Played.empty());
     Hover({300, 40});
     Hover(lemon);
-    Rest(*this, *form, 3);
+    Tick(3);
     EXPECT_EQ(desk->Hint.Text, "Lemon");
 }
 
@@ -231,9 +223,7 @@ TEST_F(PlayFixture, ComingBackToTheSameButtonSpeaksAgain) {
     const Point pumpkin = Visible(*Button(4));
     for (int visit = 1; visit <= 2; ++visit) {
         Hover(pumpkin);
-        for (int i = 0; i < 10; ++i) {
-            form->TimerTick();
-        }
+        Tick(10);
         EXPECT_EQ(desk->Sound.Played.size(), std::size_t(visit));
         // The pointer leaves the window where it is cut away: no move arrives,
         // the timer ends the hover.

@@ -44,22 +44,20 @@ protected:
     }
 
     TLayer* Button(std::int32_t id) {
-        for (TLayer* l = form->ButtonLayers().FirstLayer(); l; l = TListOfLayers::NextLayer(l)) {
-            if (l->Id == id) {
-                return l;
-            }
-        }
-        ADD_FAILURE() << "no button " << id;
-        return nullptr;
+        TLayer* l = form->ButtonLayers().LayerWithId(id);
+        EXPECT_TRUE(l) << "no button " << id;
+        return l;
     }
     TLayer* Template(std::int32_t id) {
-        for (TLayer* l = form->PaletteLayers().FirstLayer(); l; l = TListOfLayers::NextLayer(l)) {
-            if (l->Id == id) {
-                return l;
-            }
+        TLayer* l = form->PaletteLayers().LayerWithId(id);
+        EXPECT_TRUE(l) << "no template " << id;
+        return l;
+    }
+    // Lets the hover timer tick that many times.
+    void Tick(int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            form->TimerTick();
         }
-        ADD_FAILURE() << "no template " << id;
-        return nullptr;
     }
 
     // Pointer gestures in client pixels.
