@@ -31,7 +31,7 @@ Commands:
   resources [--extract DIR]
       List every built-in resource with its size; pictures with width,
       height and key colour. --extract writes them into DIR as BMP, WAV,
-      plain text (layout tables) and PNG (the cursor).
+      plain text (layout tables) and PAM (the cursor).
   help, --help
       Show this text.
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "cli/HeadlessDesk.h"
+#include "engine/CursorImage.h"
 #include "engine/DataResources.h"
 #include "engine/RGBPicter.h"
 #include "engine/Zlib.h"
@@ -65,7 +66,7 @@ TResourceEntry Classify(const DataResource& resource) {
     } else if (StartsWith(bytes, "RIFF") && bytes.size() >= 12 &&
                std::memcmp(bytes.data() + 8, "WAVE", 4) == 0) {
         entry.Kind = ResourceKind::Sound;
-    } else if (StartsWith(bytes, "\x89PNG")) {
+    } else if (DecodeCursorImage(bytes)) {
         entry.Kind = ResourceKind::Cursor;
     } else if (TRGBPicter picture; InflatesToBmp(bytes) && LoadPicture(resource.Name, picture)) {
         entry.Kind = ResourceKind::Picture;
@@ -113,7 +114,7 @@ std::string ExtractedFileName(const TResourceEntry& entry) {
     case ResourceKind::Layout:
         return entry.Name + ".txt";
     case ResourceKind::Cursor:
-        return entry.Name + ".png";
+        return entry.Name + ".pam";
     case ResourceKind::Data:
         break;
     }
@@ -128,6 +129,14 @@ std::vector<std::uint8_t> ExtractedContent(const TResourceEntry& entry) {
             throw std::runtime_error(entry.Name + ": the picture no longer loads");
         }
         return EncodeBmp(picture);
+    }
+    case ResourceKind::Cursor: {
+        const auto bytes = FindDataResource(entry.Name);
+        const auto cursor = bytes ? DecodeCursorImage(*bytes) : std::nullopt;
+        if (!cursor) {
+            throw std::runtime_error(entry.Name + ": the cursor no longer decodes");
+        }
+        return EncodeCursorPam(*cursor);
     }
     case ResourceKind::Layout: {
         const std::string text = LayoutText(entry.Name);

@@ -305,14 +305,11 @@ Bytes EncodeBmp(const Canvas& c) {
     return file;
 }
 
-cairo_status_t AppendPng(void* closure, const unsigned char* data, unsigned int length) {
-    auto* out = static_cast<Bytes*>(closure);
-    out->insert(out->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
-Bytes EncodePng(const fs::path& svg, int w, int h) {
-    // Rendered again straight to a premultiplied surface, as PNG keeps alpha.
+// The cursor keeps its soft edge: premultiplied 32-bit pixels as cairo
+// renders them (blue, green, red, alpha in memory), after a header of width
+// and height as two little-endian 16-bit numbers. The window layer turns
+// them into a cursor without any image decoder.
+Bytes EncodeArgb(const fs::path& svg, int w, int h) {
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_file(svg.c_str(), &error);
     if (handle == nullptr) {
@@ -324,8 +321,14 @@ Bytes EncodePng(const fs::path& svg, int w, int h) {
     rsvg_handle_render_document(handle, cr, &viewport, &error);
     cairo_destroy(cr);
     g_object_unref(handle);
-    Bytes out;
-    cairo_surface_write_to_png_stream(surface, AppendPng, &out);
+    cairo_surface_flush(surface);
+    Bytes out{std::uint8_t(w), std::uint8_t(w >> 8), std::uint8_t(h), std::uint8_t(h >> 8)};
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* row = data + std::size_t(y) * std::size_t(stride);
+        out.insert(out.end(), row, row + std::size_t(w) * 4);
+    }
     cairo_surface_destroy(surface);
     return out;
 }
@@ -365,8 +368,8 @@ void AddPictures(const fs::path& dir, std::vector<Resource>& out) {
             }
             fields >> effect;
             name = Upper(name);
-            if (keyText == "png") {
-                out.push_back({name, EncodePng(dir / source, w, h)});
+            if (keyText == "argb") {
+                out.push_back({name, EncodeArgb(dir / source, w, h)});
                 continue;
             }
             Key key;

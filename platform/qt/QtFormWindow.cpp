@@ -19,6 +19,14 @@ QtFormWindow::QtFormWindow(QWidget* parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(GrabHandCursor());
+    presenter_ = XcbPresenter::ForWidget(*this);
+    if (presenter_) {
+        setAttribute(Qt::WA_PaintOnScreen);
+    }
+}
+
+QPaintEngine* QtFormWindow::paintEngine() const {
+    return presenter_ ? nullptr : QWidget::paintEngine();
 }
 
 void QtFormWindow::showEvent(QShowEvent* event) {
@@ -30,6 +38,12 @@ void QtFormWindow::showEvent(QShowEvent* event) {
 }
 
 void QtFormWindow::paintEvent(QPaintEvent* event) {
+    if (presenter_) {
+        if (form_) {
+            presenter_->Present(form_->Paint(), event->region());
+        }
+        return;
+    }
     QPainter painter(this);
     if (!form_) {
         painter.fillRect(event->rect(), Qt::black);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include <QCursor>
 #include <QWidget>
 
 #include "platform/FormEvents.h"
 #include "platform/qt/QtTimer.h"
 #include "platform/qt/WidgetWindow.h"
+#include "platform/qt/XcbPresenter.h"
 
 namespace pomarelle {
 
@@ -24,6 +27,9 @@ public:
 
     void Close() override { close(); }
 
+    // None while Qt paints through its own backing store.
+    QPaintEngine* paintEngine() const override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -35,6 +41,8 @@ protected:
 private:
     IFormEvents* form_ = nullptr;
     QtTimer timer_;
+    // On X11 the frames go straight to the window (see XcbPresenter).
+    std::unique_ptr<XcbPresenter> presenter_;
     bool shown_ = false;
 };
 

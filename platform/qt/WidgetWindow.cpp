@@ -1,16 +1,24 @@
 #include "platform/qt/WidgetWindow.h"
 
+#include <QImage>
 #include <QPixmap>
 
+#include "engine/CursorImage.h"
 #include "engine/DataResources.h"
 
 namespace pomarelle {
 
 QCursor GrabHandCursor() {
     constexpr int kHotSpot = 16;
+    // Raw pixels: decoding a PNG here would load every image format plugin
+    // Qt has.
     QPixmap picture;
     if (const auto bytes = FindDataResource("curGrabHand")) {
-        picture.loadFromData(bytes->data(), static_cast<uint>(bytes->size()), "PNG");
+        if (const auto cursor = DecodeCursorImage(*bytes)) {
+            const QImage image(cursor->Pixels.data(), cursor->Width, cursor->Height,
+                               cursor->Width * 4, QImage::Format_ARGB32_Premultiplied);
+            picture = QPixmap::fromImage(image); // a deep copy
+        }
     }
     if (picture.isNull()) {
         return QCursor(Qt::OpenHandCursor);

@@ -77,8 +77,15 @@ TEST_F(CliResources, ExtractWritesFilesThatDecode) {
     EXPECT_EQ(text, LayoutText("zzq"));
     EXPECT_NE(text.find("MOVING36"), std::string::npos) << "unscrambled";
 
-    const auto cursor = ReadBytes(out / "CURGRABHAND.png");
-    EXPECT_EQ(std::memcmp(cursor.data(), "\x89PNG", 4), 0);
+    // The cursor with its alpha, no longer premultiplied: a clear corner
+    // and an opaque centre.
+    const auto cursor = ReadBytes(out / "CURGRABHAND.pam");
+    const std::string header =
+        "P7\nWIDTH 32\nHEIGHT 32\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n";
+    ASSERT_EQ(cursor.size(), header.size() + 32 * 32 * 4);
+    EXPECT_EQ(std::string(cursor.begin(), cursor.begin() + std::ptrdiff_t(header.size())), header);
+    EXPECT_EQ(cursor[header.size() + 3], 0);
+    EXPECT_EQ(cursor[header.size() + (16 * 32 + 16) * 4 + 3], 255);
 }
 
 TEST_F(CliResources, ExtractIntoAFileFails) {

@@ -190,6 +190,9 @@ TEST_F(QtFormWindowTest, PaintsExactlyTheBuffersPixels) {
         }
     }
     window.SetClientSize(kWidth, kHeight);
+    if (window.paintEngine() == nullptr) {
+        GTEST_SKIP() << "on X11 the frames bypass Qt's painting: the X11 tests check them";
+    }
     const QImage shown = window.grab().toImage();
     ASSERT_EQ(shown.size(), QSize(kWidth, kHeight));
     for (int y = 0; y < kHeight; ++y) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -164,7 +165,19 @@ TEST(Resources, SoundsAreMonoWaveFilesAt44100) {
 TEST(Resources, TheCursorAndTheTablesArePresent) {
     const auto cursor = FindDataResource("curGrabHand");
     ASSERT_TRUE(cursor);
-    EXPECT_EQ(std::memcmp(cursor->data(), "\x89PNG", 4), 0);
+    // 32 x 32 premultiplied pixels after the header: clear corners, an
+    // opaque palm, and no colour channel above its alpha.
+    ASSERT_EQ(cursor->size(), 4u + 32 * 32 * 4);
+    const std::uint8_t* b = cursor->data();
+    EXPECT_EQ(b[0] | b[1] << 8, 32);
+    EXPECT_EQ(b[2] | b[3] << 8, 32);
+    const std::uint8_t* px = b + 4;
+    EXPECT_EQ(px[3], 0) << "top-left corner";
+    EXPECT_EQ(px[(16 * 32 + 16) * 4 + 3], 255) << "centre";
+    for (std::size_t i = 0; i < 32 * 32; ++i) {
+        const std::uint8_t* p = px + i * 4;
+        ASSERT_LE(std::max({p[0], p[1], p[2]}), p[3]) << "pixel " << i;
+    }
     for (const char* table : {"zzs", "zzx", "zzq"}) {
         const auto t = FindDataResource(table);
         ASSERT_TRUE(t) << table;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <QRegion>
+
+#include "engine/RGBPicter.h"
+
+struct xcb_connection_t;
+class QWidget;
+
+namespace pomarelle {
+
+// Puts a form's back buffer straight onto its X11 window. Qt would keep a
+// second copy of every frame in its backing store (848 x 713 at 4 bytes a
+// pixel, 2.4 MB), only to copy it to the server again; this sends the asked
+// rectangles from the buffer itself, through one fixed strip that is made
+// once, in requests no larger than the server takes.
+class XcbPresenter {
+public:
+    // None unless the program runs on X11 and the widget's window shows
+    // 24-bit true colour stored 32 bits a pixel, least significant byte
+    // first: the layout the strip is packed in. Creates the native window.
+    static std::unique_ptr<XcbPresenter> ForWidget(QWidget& widget);
+
+    XcbPresenter(xcb_connection_t* connection, std::uint32_t window, std::size_t stripPixels);
+    ~XcbPresenter();
+    XcbPresenter(const XcbPresenter&) = delete;
+    XcbPresenter& operator=(const XcbPresenter&) = delete;
+
+    // Sends the region's part of the buffer, drawn 1:1 at the window's origin.
+    void Present(const TRGBPicter& buffer, const QRegion& region);
+
+private:
+    void PresentRect(const TRGBPicter& buffer, const QRect& rect);
+
+    xcb_connection_t* connection_;
+    std::uint32_t window_;
+    std::uint32_t context_;
+    std::vector<std::uint32_t> strip_;
+};
+
+} // namespace pomarelle
