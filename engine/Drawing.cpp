@@ -8,6 +8,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/StreamedPicter.h"
+
 namespace pomarelle {
 
 namespace {
@@ -96,6 +98,9 @@ void DrawPicter(std::int32_t x, std::int32_t y, const TRGBPicter& source, std::i
         return;
     }
     if (source.Pixels.empty() || destination.Pixels.empty()) {
+        if (!source.StreamedFrom.empty() && !destination.Pixels.empty()) {
+            DrawStreamedPicter(x, y, source, mode, destination);
+        }
         return;
     }
     if (x == 0 && y == 0 && mode == dmCopy && source.Width == destination.Width &&

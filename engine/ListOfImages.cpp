@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/StreamedPicter.h"
+
 namespace pomarelle {
 
 std::int32_t TListOfImages::LoadImage(TRGBPicter* picture, std::string_view resourceName) {
@@ -14,6 +16,12 @@ std::int32_t TListOfImages::LoadImage(TRGBPicter* picture, std::string_view reso
     }
     picture->Name = std::string(resourceName);
     LoadPicterFromResource(*picture, resourceName, Scale, messages_);
+    return Count() - 1;
+}
+
+std::int32_t TListOfImages::LoadStreamedImage(std::string_view resourceName) {
+    items_.push_back(std::make_unique<TRGBPicter>());
+    LoadStreamedPicterFromResource(*items_.back(), resourceName, Scale, messages_);
     return Count() - 1;
 }
 

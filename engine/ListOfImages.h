@@ -39,6 +39,10 @@ public:
         return LoadImage(nullptr, resourceName);
     }
 
+    // Appends a streamed picture of the named resource (see StreamedPicter.h):
+    // its size and key colour, but no pixels. Returns its index.
+    std::int32_t LoadStreamedImage(std::string_view resourceName);
+
     // Appends a blank picture of that colour, never scaled; -1 when it cannot be made.
     std::int32_t AddBlank(std::int32_t width, std::int32_t height, PackedColor colour);
 

@@ -44,6 +44,7 @@ void MakeEmpty(TRGBPicter& picture) {
     picture.Height = 0;
     picture.KeyRed = picture.KeyGreen = picture.KeyBlue = 0;
     picture.KeyTolerance = 0;
+    picture.StreamedFrom.clear();
 }
 
 std::vector<std::uint8_t> ZeroedStorage(std::int32_t width, std::int32_t height) {
@@ -197,7 +198,7 @@ void FlipPicterRows(TRGBPicter& picture) {
 }
 
 PackedColor PicterPixel(const TRGBPicter& picture, std::int32_t x, std::int32_t y) {
-    if (x <= 0 || y <= 0 || x > picture.Width || y > picture.Height) {
+    if (x <= 0 || y <= 0 || x > picture.Width || y > picture.Height || picture.Pixels.empty()) {
         return 0;
     }
     const std::uint8_t* p = picture.Row(y - 1) + std::size_t(x - 1) * 3;

@@ -26,6 +26,9 @@ struct TRGBPicter {
     std::int32_t KeyBlue = 0;
     std::int32_t KeyTolerance = 0;
     std::string Name;
+    // A picture whose pixels are not kept names its resource here; drawing
+    // it decodes them again (see StreamedPicter.h). Pixels stays empty.
+    std::string StreamedFrom;
 
     std::uint8_t* Row(std::int32_t y) { return Pixels.data() + std::size_t(y) * Width * 3; }
     const std::uint8_t* Row(std::int32_t y) const {

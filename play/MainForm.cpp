@@ -54,7 +54,9 @@ void TMainForm::SetupPlayWindow(std::int32_t designWidth, std::int32_t designHei
     currentFruitLayers_ = fruitLayers_[std::size_t(currentFruit_ - 1)].get();
 
     // The backdrop table names pictures by these slots, so their order is fixed.
-    pictures_.LoadImage("abc11");
+    // The backdrop is drawn only when the background or a picture for export
+    // is composed: it is streamed from its resource, never held.
+    pictures_.LoadStreamedImage("abc11");
     pictures_.LoadImage("abc12");
     pictures_.LoadImage(FruitPictureName(currentFruit_));
     for (const char* name : {"abc13", "abc14", "abc15", "abc16"}) {

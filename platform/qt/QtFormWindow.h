@@ -27,7 +27,9 @@ public:
 
     void Close() override { close(); }
 
-    // None while Qt paints through its own backing store.
+    // True when frames go straight to X11 rather than through Qt's painting.
+    bool PresentsToX11() const { return presenter_ != nullptr; }
+    // None while frames go straight to X11, so that Qt never paints the window.
     QPaintEngine* paintEngine() const override;
 
 protected:

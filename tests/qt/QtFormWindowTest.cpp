@@ -190,7 +190,7 @@ TEST_F(QtFormWindowTest, PaintsExactlyTheBuffersPixels) {
         }
     }
     window.SetClientSize(kWidth, kHeight);
-    if (window.paintEngine() == nullptr) {
+    if (window.PresentsToX11()) {
         GTEST_SKIP() << "on X11 the frames bypass Qt's painting: the X11 tests check them";
     }
     const QImage shown = window.grab().toImage();

@@ -117,7 +117,7 @@ TEST(XcbPresenter, TheFormWindowPaintsThroughItWithoutABackingStore) {
     QtFormWindow window;
     window.Host(form);
     window.SetClientSize(300, 120);
-    EXPECT_EQ(window.paintEngine(), nullptr) << "Qt's backing store is not used";
+    ASSERT_TRUE(window.PresentsToX11());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(50);

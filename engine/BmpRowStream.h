@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include <zlib.h>
+
+namespace pomarelle {
+
+// Reads a compressed 24-bit bottom-up BMP one file row at a time, so that a
+// picture can be drawn without ever holding all of its pixels: bottom row
+// first, as stored. Every size is checked against the limits of the loader.
+class BmpRowStream {
+public:
+    // Inflates and checks the header; Valid() tells whether it holds a
+    // 24-bit picture. A damaged stream throws ZlibError.
+    explicit BmpRowStream(std::span<const std::uint8_t> compressed);
+    ~BmpRowStream();
+    BmpRowStream(const BmpRowStream&) = delete;
+    BmpRowStream& operator=(const BmpRowStream&) = delete;
+
+    bool Valid() const { return width_ > 0; }
+    std::int32_t Width() const { return width_; }
+    std::int32_t Height() const { return height_; }
+    // The bytes of one file row: Width * 3, padded to a multiple of four.
+    std::size_t RowBytes() const { return rowBytes_; }
+
+    // Inflates the next file row into row (RowBytes() bytes); throws
+    // ZlibError when the stream ends before the picture does.
+    void ReadRow(std::uint8_t* row);
+
+private:
+    // Fills exactly count bytes; false when the stream ends first.
+    bool Read(std::uint8_t* out, std::size_t count);
+
+    z_stream zs_{};
+    std::int32_t width_ = 0;
+    std::int32_t height_ = 0;
+    std::size_t rowBytes_ = 0;
+};
+
+} // namespace pomarelle

@@ -1,0 +1,119 @@
+#include "engine/StreamedPicter.h"
+
+#include <cstring>
+#include <vector>
+
+#include "engine/BmpRowStream.h"
+#include "engine/DataResources.h"
+#include "engine/Drawing.h"
+#include "engine/Numbers.h"
+
+namespace pomarelle {
+
+namespace {
+
+void ClearPicture(TRGBPicter& picture) {
+    picture = TRGBPicter{};
+}
+
+} // namespace
+
+void LoadStreamedPicterFromResource(TRGBPicter& picture, std::string_view resourceName,
+                                    double scale, IMessages& messages) {
+    ClearPicture(picture);
+    picture.Name = std::string(resourceName);
+    const auto resource = FindDataResource(resourceName);
+    if (!resource || resource->empty()) {
+        messages.ShowMessage("Error loading image", "Error", MessageIcon::None);
+        return;
+    }
+    BmpRowStream rows(*resource);
+    if (!rows.Valid()) {
+        messages.ShowMessage("Error loading image", "Error", MessageIcon::None);
+        return;
+    }
+    // The key colour is the top-left pixel, in the last row stored; reading
+    // every row also proves the stream whole before anything draws from it.
+    std::vector<std::uint8_t> row(rows.RowBytes());
+    for (std::int32_t y = 0; y < rows.Height(); ++y) {
+        rows.ReadRow(row.data());
+    }
+    const std::int32_t width = TruncDiv(rows.Width(), scale);
+    const std::int32_t height = TruncDiv(rows.Height(), scale);
+    if (width <= 0 || height <= 0) {
+        return; // smaller than the scale: nothing is left to show
+    }
+    picture.Width = width;
+    picture.Height = height;
+    picture.KeyBlue = row[0];
+    picture.KeyGreen = row[1];
+    picture.KeyRed = row[2];
+    picture.StreamedFrom = std::string(resourceName);
+}
+
+void DrawStreamedPicter(std::int32_t x, std::int32_t y, const TRGBPicter& source, std::int32_t mode,
+                        TRGBPicter& destination) {
+    const auto resource = FindDataResource(source.StreamedFrom);
+    if (!resource || source.Width <= 0 || source.Height <= 0) {
+        return;
+    }
+    BmpRowStream rows(*resource);
+    if (!rows.Valid()) {
+        return;
+    }
+    // One row of the drawn picture, drawn with DrawPicter so that every mode
+    // and every clip is the ordinary one. Rows are point-sampled as
+    // ResizePicter samples them; where a sample falls outside, black.
+    TRGBPicter line;
+    line.Width = source.Width;
+    line.Height = 1;
+    line.KeyRed = source.KeyRed;
+    line.KeyGreen = source.KeyGreen;
+    line.KeyBlue = source.KeyBlue;
+    line.KeyTolerance = source.KeyTolerance;
+    line.Pixels.assign(source.RowBytes() + kPicterSpareBytes, 0);
+    std::vector<std::uint8_t> fileRow(rows.RowBytes());
+
+    const bool sameSize = source.Width == rows.Width() && source.Height == rows.Height();
+    const double ratioX = RatioToDouble(rows.Width(), source.Width);
+    const double ratioY = RatioToDouble(rows.Height(), source.Height);
+    std::vector<std::int32_t> sourceColumn;
+    if (!sameSize) {
+        sourceColumn.resize(std::size_t(source.Width));
+        for (std::int32_t c = 1; c <= source.Width; ++c) {
+            const std::int32_t sx = TruncMul(c, ratioX);
+            sourceColumn[std::size_t(c - 1)] = (sx >= 1 && sx <= rows.Width()) ? (sx - 1) * 3 : -1;
+        }
+    }
+
+    // File rows come bottom first; the drawn rows go bottom first too, and
+    // each samples a row at or above the one before.
+    std::int32_t filledRow = rows.Height() + 1; // 1-based, top first: none yet
+    for (std::int32_t r = source.Height; r >= 1; --r) {
+        const std::int32_t sy = sameSize ? r : TruncMul(r, ratioY);
+        if (sy < 1 || sy > rows.Height()) {
+            std::memset(line.Pixels.data(), 0, line.RowBytes());
+        } else {
+            while (filledRow > sy) {
+                rows.ReadRow(fileRow.data());
+                --filledRow;
+            }
+            if (sameSize) {
+                std::memcpy(line.Pixels.data(), fileRow.data(), line.RowBytes());
+            } else {
+                std::uint8_t* out = line.Pixels.data();
+                for (std::int32_t c = 0; c < source.Width; ++c, out += 3) {
+                    const std::int32_t offset = sourceColumn[std::size_t(c)];
+                    if (offset >= 0) {
+                        std::memcpy(out, fileRow.data() + offset, 3);
+                    } else {
+                        std::memset(out, 0, 3);
+                    }
+                }
+            }
+        }
+        DrawPicter(x, y + r - 1, line, mode, destination);
+    }
+}
+
+} // namespace pomarelle
