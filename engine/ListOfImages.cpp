@@ -19,9 +19,15 @@ std::int32_t TListOfImages::LoadImage(TRGBPicter* picture, std::string_view reso
     return Count() - 1;
 }
 
-std::int32_t TListOfImages::LoadStreamedImage(std::string_view resourceName) {
-    items_.push_back(std::make_unique<TRGBPicter>());
-    LoadStreamedPicterFromResource(*items_.back(), resourceName, Scale, messages_);
+std::int32_t TListOfImages::LoadStreamedImage(TRGBPicter* picture, std::string_view resourceName) {
+    if (resourceName.empty()) {
+        return -1;
+    }
+    if (picture == nullptr) {
+        items_.push_back(std::make_unique<TRGBPicter>());
+        picture = items_.back().get();
+    }
+    LoadStreamedPicterFromResource(*picture, resourceName, Scale, messages_);
     return Count() - 1;
 }
 

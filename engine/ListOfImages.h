@@ -39,9 +39,12 @@ public:
         return LoadImage(nullptr, resourceName);
     }
 
-    // Appends a streamed picture of the named resource (see StreamedPicter.h):
-    // its size and key colour, but no pixels. Returns its index.
-    std::int32_t LoadStreamedImage(std::string_view resourceName);
+    // The same for a streamed picture (see StreamedPicter.h): its size and
+    // key colour, but no pixels.
+    std::int32_t LoadStreamedImage(TRGBPicter* picture, std::string_view resourceName);
+    std::int32_t LoadStreamedImage(std::string_view resourceName) {
+        return LoadStreamedImage(nullptr, resourceName);
+    }
 
     // Appends a blank picture of that colour, never scaled; -1 when it cannot be made.
     std::int32_t AddBlank(std::int32_t width, std::int32_t height, PackedColor colour);

@@ -54,11 +54,12 @@ void TMainForm::SetupPlayWindow(std::int32_t designWidth, std::int32_t designHei
     currentFruitLayers_ = fruitLayers_[std::size_t(currentFruit_ - 1)].get();
 
     // The backdrop table names pictures by these slots, so their order is fixed.
-    // The backdrop is drawn only when the background or a picture for export
-    // is composed: it is streamed from its resource, never held.
+    // The backdrop and the fruit are drawn only when the background or a
+    // picture for export is composed: they are streamed from their
+    // resources, never held.
     pictures_.LoadStreamedImage("abc11");
     pictures_.LoadImage("abc12");
-    pictures_.LoadImage(FruitPictureName(currentFruit_));
+    pictures_.LoadStreamedImage(FruitPictureName(currentFruit_));
     for (const char* name : {"abc13", "abc14", "abc15", "abc16"}) {
         pictures_.LoadImage(name);
     }
@@ -465,7 +466,7 @@ void TMainForm::SwitchFruit(TLayer* button) {
     }
     EndDragBeforeRebuild();
     ForgetStickerReferences();
-    pictures_.LoadImage(&pictures_.Item(kFruitSlot), FruitPictureName(id));
+    pictures_.LoadStreamedImage(&pictures_.Item(kFruitSlot), FruitPictureName(id));
     currentFruit_ = id;
     const double scale = pictures_.Scale;
     const DesignPoint place = kFruitPositions[std::size_t(id)];

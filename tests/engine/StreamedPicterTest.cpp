@@ -116,6 +116,12 @@ TEST(StreamedPicter, AListHandsOutStreamedSlots) {
     EXPECT_EQ(list.Item(1).Width, TruncDiv(345, 1.6));
     EXPECT_TRUE(list.Item(1).Pixels.empty());
     EXPECT_FALSE(TListOfImages::IsOpaqueAt(list.Item(1), 3, 3)) << "no pixel is ever read";
+    // Into a slot of its own, as a loaded picture is reloaded in place.
+    EXPECT_EQ(list.LoadStreamedImage(&list.Item(0), "KEYDOT"), 1);
+    EXPECT_EQ(list.Item(0).StreamedFrom, "KEYDOT");
+    EXPECT_TRUE(list.Item(0).Pixels.empty());
+    EXPECT_EQ(list.LoadStreamedImage(""), -1);
+    EXPECT_EQ(list.Count(), 2);
 }
 
 } // namespace
