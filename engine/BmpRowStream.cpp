@@ -27,6 +27,17 @@ BmpRowStream::BmpRowStream(std::span<const std::uint8_t> compressed) {
     }
     zs_.next_in = const_cast<Bytef*>(compressed.data());
     zs_.avail_in = static_cast<uInt>(compressed.size());
+    // A damaged header throws from here, where no destructor will end the
+    // stream.
+    try {
+        ReadHeader();
+    } catch (...) {
+        inflateEnd(&zs_);
+        throw;
+    }
+}
+
+void BmpRowStream::ReadHeader() {
     std::array<std::uint8_t, kHeaderBytes> header{};
     if (!Read(header.data(), header.size()) || header[0] != 'B' || header[1] != 'M') {
         return;

@@ -30,6 +30,8 @@ public:
     void ReadRow(std::uint8_t* row);
 
 private:
+    // Reads and checks the header and skips to the first row.
+    void ReadHeader();
     // Fills exactly count bytes; false when the stream ends first.
     bool Read(std::uint8_t* out, std::size_t count);
 

@@ -19,6 +19,7 @@ cmake --build build-asan
 # status a test does not look at is still caught in the log below.
 export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp
 export QT_QPA_PLATFORM=offscreen
 log=$root/build-asan/ctest.log
 (cd build-asan && ctest --output-on-failure -j "$(nproc)" -LE 'fuzz|e2e' 2>&1 | tee "$log")

@@ -4,13 +4,18 @@
 // inflated to them, then puts every picture it accepts through the loader's
 // own road: the shrink by a display scale, the pixel reads, and the BMP
 // writer, whose file must decode back to the same pixels. The first byte
-// picks the scale; the same bytes are also tried as the zlib stream itself.
+// picks the scale; the same bytes are also tried as the zlib stream itself,
+// and read row by row as a streamed picture reads them, which must give the
+// rows the decoder gave.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <vector>
 
+#include "engine/BmpRowStream.h"
 #include "engine/Numbers.h"
 #include "engine/RGBPicter.h"
 #include "engine/Zlib.h"
@@ -70,6 +75,25 @@ void Exercise(std::span<const std::uint8_t> bmp, double scale) {
     }
 }
 
+// Reads every row of the stream; where the whole-stream decoder accepted the
+// same picture, each row must be the decoder's.
+void ExerciseRows(std::span<const std::uint8_t> compressed, const TRGBPicter& decoded) {
+    BmpRowStream rows(compressed);
+    if (!rows.Valid()) {
+        return;
+    }
+    Check(rows.Width() > 0 && rows.Height() > 0 && rows.RowBytes() % 4 == 0);
+    const bool compare = decoded.Width == rows.Width() && decoded.Height == rows.Height();
+    std::vector<std::uint8_t> row(rows.RowBytes());
+    const std::size_t maxRows = std::max<std::size_t>(1, kMaxInflated / rows.RowBytes());
+    const std::int32_t last =
+        rows.Height() - std::int32_t(std::min<std::size_t>(maxRows, std::size_t(rows.Height())));
+    for (std::int32_t y = rows.Height() - 1; y >= last; --y) {
+        rows.ReadRow(row.data());
+        Check(!compare || std::memcmp(row.data(), decoded.Row(y), decoded.RowBytes()) == 0);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -79,11 +103,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double scale = kScales[data[0] % std::size(kScales)];
     const std::span<const std::uint8_t> rest(data + 1, size - 1);
     Exercise(rest, scale);
+    TRGBPicter decoded;
     try {
-        Exercise(InflateWhole(rest, kMaxInflated), scale);
+        const std::vector<std::uint8_t> inflated = InflateWhole(rest, kMaxInflated);
+        Exercise(inflated, scale);
+        DecodeBmp(inflated, decoded);
     } catch (const ZlibError&) {
         // A damaged stream travels to the caller as this error: not a fault.
     } catch (const InflateLimitError&) {
+    }
+    try {
+        ExerciseRows(rest, decoded);
+    } catch (const ZlibError&) {
     }
     return 0;
 }
