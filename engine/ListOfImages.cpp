@@ -7,6 +7,15 @@
 namespace pomarelle {
 
 std::int32_t TListOfImages::LoadImage(TRGBPicter* picture, std::string_view resourceName) {
+    return Load(picture, resourceName, LoadPicterFromResource);
+}
+
+std::int32_t TListOfImages::LoadStreamedImage(TRGBPicter* picture, std::string_view resourceName) {
+    return Load(picture, resourceName, LoadStreamedPicterFromResource);
+}
+
+std::int32_t TListOfImages::Load(TRGBPicter* picture, std::string_view resourceName,
+                                 Loader loader) {
     if (resourceName.empty()) {
         return -1;
     }
@@ -15,19 +24,7 @@ std::int32_t TListOfImages::LoadImage(TRGBPicter* picture, std::string_view reso
         picture = items_.back().get();
     }
     picture->Name = std::string(resourceName);
-    LoadPicterFromResource(*picture, resourceName, Scale, messages_);
-    return Count() - 1;
-}
-
-std::int32_t TListOfImages::LoadStreamedImage(TRGBPicter* picture, std::string_view resourceName) {
-    if (resourceName.empty()) {
-        return -1;
-    }
-    if (picture == nullptr) {
-        items_.push_back(std::make_unique<TRGBPicter>());
-        picture = items_.back().get();
-    }
-    LoadStreamedPicterFromResource(*picture, resourceName, Scale, messages_);
+    loader(*picture, resourceName, Scale, messages_);
     return Count() - 1;
 }
 

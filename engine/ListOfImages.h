@@ -60,6 +60,9 @@ public:
     IMessages& Messages() { return messages_; }
 
 private:
+    using Loader = void (*)(TRGBPicter&, std::string_view, double, IMessages&);
+    std::int32_t Load(TRGBPicter* picture, std::string_view resourceName, Loader loader);
+
     IMessages& messages_;
     std::vector<PicterPtr> items_;
 };
