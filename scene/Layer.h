@@ -27,11 +27,8 @@ inline constexpr std::int32_t kFrameImage = -100;
 
 class TListOfLayers;
 
-// One placed picture, button, hot area, frame rectangle or sticker. The data
-// fields are the caller's to read and set; the links belong to the list that
-// owns the layer, which alone may change them.
-class TLayer {
-public:
+// The data of a layer, in the fixed order its records keep them.
+struct TLayerFields {
     std::int32_t Image = 0;
     std::int32_t Left = 0;
     std::int32_t Top = 0;
@@ -45,6 +42,14 @@ public:
     std::int32_t ImageHot = 0;
     std::int32_t Id = 0;
 
+    bool operator==(const TLayerFields&) const = default;
+};
+
+// One placed picture, button, hot area, frame rectangle or sticker. The data
+// fields are the caller's to read and set; the links belong to the list that
+// owns the layer, which alone may change them.
+class TLayer : public TLayerFields {
+public:
     // The layer directly below (older); none for the bottom layer.
     TLayer* Next() const { return next_; }
     // The layer directly above (newer); none for the top layer.
