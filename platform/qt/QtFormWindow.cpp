@@ -29,14 +29,6 @@ QPaintEngine* QtFormWindow::paintEngine() const {
     return presenter_ ? nullptr : QWidget::paintEngine();
 }
 
-void QtFormWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!shown_ && form_) {
-        shown_ = true;
-        form_->FormShow();
-    }
-}
-
 void QtFormWindow::paintEvent(QPaintEvent* event) {
     if (presenter_) {
         if (form_) {
@@ -50,32 +42,6 @@ void QtFormWindow::paintEvent(QPaintEvent* event) {
         return;
     }
     PresentBuffer(painter, form_->Paint(), event->region());
-}
-
-void QtFormWindow::mousePressEvent(QMouseEvent* event) {
-    if (form_) {
-        RelayPointer(*form_, PointerAction::Press, *event);
-    }
-}
-
-void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (form_) {
-        RelayPointer(*form_, PointerAction::Move, *event);
-    }
-}
-
-void QtFormWindow::mouseReleaseEvent(QMouseEvent* event) {
-    if (form_) {
-        RelayPointer(*form_, PointerAction::Release, *event);
-    }
-}
-
-void QtFormWindow::keyPressEvent(QKeyEvent* event) {
-    if (form_ && RelayKey(*form_, *event)) {
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event); // unused keys go back to Qt
 }
 
 } // namespace pomarelle

@@ -33,19 +33,14 @@ public:
     QPaintEngine* paintEngine() const override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    IFormEvents* Events() override { return form_; }
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     IFormEvents* form_ = nullptr;
     QtTimer timer_;
     // On X11 the frames go straight to the window (see XcbPresenter).
     std::unique_ptr<XcbPresenter> presenter_;
-    bool shown_ = false;
 };
 
 } // namespace pomarelle

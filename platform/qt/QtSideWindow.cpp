@@ -187,12 +187,8 @@ void QtSideWindow::Close() {
     reject(); // the forms read no result: whatever they keep, they have kept
 }
 
-void QtSideWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_ && form_) {
-        shown_ = true;
-        form_->Frame().FormShow();
-    }
+IFormEvents* QtSideWindow::Events() {
+    return form_ ? &form_->Frame() : nullptr;
 }
 
 void QtSideWindow::paintEvent(QPaintEvent* event) {
@@ -212,32 +208,6 @@ void QtSideWindow::paintEvent(QPaintEvent* event) {
     painter.drawRoundedRect(QRect(outline.Left, outline.Top, outline.Right - outline.Left,
                                   outline.Bottom - outline.Top),
                             radius, radius, Qt::AbsoluteSize);
-}
-
-void QtSideWindow::mousePressEvent(QMouseEvent* event) {
-    if (form_) {
-        RelayPointer(form_->Frame(), PointerAction::Press, *event);
-    }
-}
-
-void QtSideWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (form_) {
-        RelayPointer(form_->Frame(), PointerAction::Move, *event);
-    }
-}
-
-void QtSideWindow::mouseReleaseEvent(QMouseEvent* event) {
-    if (form_) {
-        RelayPointer(form_->Frame(), PointerAction::Release, *event);
-    }
-}
-
-void QtSideWindow::keyPressEvent(QKeyEvent* event) {
-    if (form_ && RelayKey(form_->Frame(), *event)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event); // unused keys go back to Qt
 }
 
 } // namespace pomarelle

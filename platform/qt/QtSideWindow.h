@@ -31,12 +31,8 @@ public:
     void Close() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    IFormEvents* Events() override;
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* MakeWidget(const TSideControl& control);
@@ -45,7 +41,6 @@ private:
 
     TSideForm* form_ = nullptr;
     QtTimer timer_;
-    bool shown_ = false;
     std::unordered_map<std::string, QWidget*> widgets_; // owned by Qt, as children
 };
 

@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include "platform/FormEvents.h"
 #include "platform/Window.h"
+#include "platform/qt/FormEventRelay.h"
 #include "platform/qt/WindowShape.h"
 
 namespace pomarelle {
@@ -16,7 +18,8 @@ namespace pomarelle {
 QCursor GrabHandCursor();
 
 // What a frameless widget does for the logic that it shows: the window port
-// on a QWidget or QDialog. The host class adds Close() and its events.
+// on a QWidget or QDialog, and the form's show, pointer and key events. The
+// host class adds Close(), its paint and which form gets the events.
 template <typename Widget> class WidgetWindow : public Widget, public IWindow {
 public:
     using Widget::Widget;
@@ -68,7 +71,36 @@ public:
         return Point{at.x(), at.y()};
     }
 
+protected:
+    // The hosted form's events; none until a form is attached.
+    virtual IFormEvents* Events() = 0;
+
+    void showEvent(QShowEvent* event) override {
+        Widget::showEvent(event);
+        if (!shown_ && Events()) {
+            shown_ = true; // the form hears of its first show only
+            Events()->FormShow();
+        }
+    }
+    void mousePressEvent(QMouseEvent* event) override { Relay(PointerAction::Press, *event); }
+    void mouseMoveEvent(QMouseEvent* event) override { Relay(PointerAction::Move, *event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { Relay(PointerAction::Release, *event); }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (Events() && RelayKey(*Events(), *event)) {
+            event->accept();
+            return;
+        }
+        Widget::keyPressEvent(event); // unused keys go back to Qt
+    }
+
 private:
+    void Relay(PointerAction action, const QMouseEvent& event) {
+        if (IFormEvents* form = Events()) {
+            RelayPointer(*form, action, event);
+        }
+    }
+
+    bool shown_ = false;
     PointerShape pointer_ = PointerShape::None;
     std::optional<QCursor> grabHand_;
 };
