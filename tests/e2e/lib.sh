@@ -42,17 +42,46 @@ finish() {
 }
 
 # start_display WIDTHxHEIGHT: a private X server; Xvfb picks a free display
-# number and tells it once it is ready. Exports DISPLAY.
+# number and tells it once it is ready. Exports DISPLAY. Servers started at
+# the same moment by tests running side by side can race for a number and
+# leave one that takes no connection: then it tries again with a new server.
 start_display() {
-    Xvfb -displayfd 5 -screen 0 "$1x24" -nolisten tcp 5>"$T/display" 2>/dev/null &
-    E2E_PIDS+=($!)
+    local attempt _ server
+    for attempt in 1 2 3; do
+        : >"$T/display"
+        Xvfb -displayfd 5 -screen 0 "$1x24" -nolisten tcp 5>"$T/display" 2>/dev/null &
+        server=$!
+        E2E_PIDS+=("$server")
+        for _ in $(seq 100); do
+            [[ -s "$T/display" ]] && break
+            sleep 0.1
+        done
+        if [[ -s "$T/display" ]]; then
+            export DISPLAY=:$(head -1 "$T/display")
+            for _ in $(seq 20); do
+                xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+                sleep 0.1
+            done
+        fi
+        kill "$server" 2>/dev/null
+    done
+    echo "Xvfb did not start"
+    return 1
+}
+
+# wait_for_window PROGRAM: waits up to five seconds for the program's window
+# and sets WID; fails, with the program's log, when none appears.
+wait_for_window() {
+    WID=""
     local _
-    for _ in $(seq 100); do
-        [[ -s "$T/display" ]] && break
+    for _ in $(seq 50); do
+        WID=$(xdotool search --classname "$(basename "$1")" 2>/dev/null | tail -1)
+        [[ -n "$WID" ]] && return 0
         sleep 0.1
     done
-    [[ -s "$T/display" ]] || { echo "Xvfb did not start"; return 1; }
-    export DISPLAY=:$(head -1 "$T/display")
+    echo "no window"
+    cat "$T/app.log" 2>/dev/null
+    return 1
 }
 
 # start_sound_server: a sound server with a null sink whose monitor can be

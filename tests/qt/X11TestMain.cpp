@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include "platform/qt/ErrorReportingApplication.h"
 
@@ -37,12 +38,31 @@ std::string StartServer(pid_t& server) {
     return number;
 }
 
+// Whether the server on that display takes a connection.
+bool Answers(const std::string& display) {
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+    const bool ok = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // Servers started at the same moment by tests running side by side can
+    // race for a display number and leave one that takes no connection: try
+    // a new server then.
     pid_t server = -1;
-    const std::string display = StartServer(server);
+    std::string display;
+    for (int attempt = 0; attempt < 3 && display.empty(); ++attempt) {
+        display = StartServer(server);
+        if (!display.empty() && !Answers(":" + display)) {
+            kill(server, SIGTERM);
+            waitpid(server, nullptr, 0);
+            display.clear();
+        }
+    }
     if (display.empty()) {
         std::puts("Xvfb did not start: the X11 tests are skipped");
         return 0;

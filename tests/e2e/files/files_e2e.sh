@@ -11,13 +11,7 @@ start_display 1024x768 || exit 1
 
 XDG_CONFIG_HOME=$T/config POMARELLE_PRINT_TO_PDF=$OUT/print.pdf "$PROGRAM" >"$T/app.log" 2>&1 &
 E2E_PIDS+=($!)
-WID=""
-for _ in $(seq 50); do
-    WID=$(xdotool search --classname "$(basename "$PROGRAM")" 2>/dev/null | head -1)
-    [[ -n "$WID" ]] && break
-    sleep 0.1
-done
-[[ -n "$WID" ]] || { echo "no window"; exit 1; }
+wait_for_window "$PROGRAM" || exit 1
 sleep 0.5
 WX=88 WY=27 # a 1024 x 768 screen shows the window at full size, centred
 

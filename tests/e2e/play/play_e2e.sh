@@ -20,13 +20,7 @@ fi
 
 XDG_RUNTIME_DIR=$T/xdg HOME=$T/home XDG_CONFIG_HOME=$T/config "$PROGRAM" >"$T/app.log" 2>&1 &
 E2E_PIDS+=($!)
-WID=""
-for _ in $(seq 50); do
-    WID=$(xdotool search --classname "$(basename "$PROGRAM")" 2>/dev/null | tail -1)
-    [[ -n "$WID" ]] && break
-    sleep 0.1
-done
-[[ -n "$WID" ]] || { echo "no window"; cat "$T/app.log"; exit 1; }
+wait_for_window "$PROGRAM" || exit 1
 sleep 0.5
 
 # The expected geometry, from the display scale of this screen.
