@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <vector>
 
 #include "engine/Drawing.h"
@@ -15,19 +14,6 @@ PicterPtr Filled(int w, int h) {
     }
     return p;
 }
-
-// The floor every drawing figure is read against: copying the same bytes.
-void BM_Memcpy(benchmark::State& state) {
-    const std::size_t bytes = std::size_t(state.range(0)) * std::size_t(state.range(1)) * 3;
-    std::vector<std::uint8_t> a(bytes, 1), b(bytes);
-    for (auto _ : state) {
-        std::memcpy(b.data(), a.data(), bytes);
-        benchmark::DoNotOptimize(b.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations() * bytes));
-}
-BENCHMARK(BM_Memcpy)->Args({848, 714})->Args({100, 100})->Args({848, 713});
 
 void BM_DrawPicter(benchmark::State& state) {
     const int w = int(state.range(0)), h = int(state.range(1));

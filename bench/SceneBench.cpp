@@ -125,18 +125,5 @@ void BM_LoadScene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadScene);
 
-// The floor of the document figures: copying the inflated document once.
-void BM_SceneBytesMemcpy(benchmark::State& state) {
-    const std::size_t bytes = 40 + 100 * 56;
-    std::vector<std::uint8_t> a(bytes, 1), b(bytes);
-    for (auto _ : state) {
-        std::memcpy(b.data(), a.data(), bytes);
-        benchmark::DoNotOptimize(b.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations() * bytes));
-}
-BENCHMARK(BM_SceneBytesMemcpy);
-
 } // namespace
 } // namespace pomarelle
