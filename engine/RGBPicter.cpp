@@ -157,16 +157,8 @@ void ResizePicter(TRGBPicter& picture, std::int32_t newWidth, std::int32_t newHe
         return;
     }
     std::vector<std::uint8_t> fresh = ZeroedStorage(newWidth, newHeight);
-    const double ratioX = RatioToDouble(picture.Width, newWidth);
     const double ratioY = RatioToDouble(picture.Height, newHeight);
-
-    // Source column of every destination column, found once; -1 where the
-    // sample lies outside the old picture and the pixel stays black.
-    std::vector<std::int32_t> sourceColumn(static_cast<std::size_t>(newWidth));
-    for (std::int32_t c = 1; c <= newWidth; ++c) {
-        const std::int32_t sx = TruncMul(c, ratioX);
-        sourceColumn[std::size_t(c - 1)] = (sx >= 1 && sx <= picture.Width) ? (sx - 1) * 3 : -1;
-    }
+    const std::vector<std::int32_t> sourceColumn = SampledColumns(picture.Width, newWidth);
     std::uint8_t* dst = fresh.data();
     for (std::int32_t r = 1; r <= newHeight; ++r) {
         const std::int32_t sy = TruncMul(r, ratioY);
@@ -187,6 +179,16 @@ void ResizePicter(TRGBPicter& picture, std::int32_t newWidth, std::int32_t newHe
     picture.Pixels = std::move(fresh);
     picture.Width = newWidth;
     picture.Height = newHeight;
+}
+
+std::vector<std::int32_t> SampledColumns(std::int32_t oldWidth, std::int32_t newWidth) {
+    const double ratio = RatioToDouble(oldWidth, newWidth);
+    std::vector<std::int32_t> offsets(static_cast<std::size_t>(std::max(newWidth, 0)));
+    for (std::int32_t c = 1; c <= newWidth; ++c) {
+        const std::int32_t sx = TruncMul(c, ratio);
+        offsets[std::size_t(c - 1)] = (sx >= 1 && sx <= oldWidth) ? (sx - 1) * 3 : -1;
+    }
+    return offsets;
 }
 
 void FlipPicterRows(TRGBPicter& picture) {

@@ -62,6 +62,11 @@ bool DecodeBmp(std::span<const std::uint8_t> bmp, TRGBPicter& picture);
 // Replaces the pixels by a point-sampled copy of the new size.
 void ResizePicter(TRGBPicter& picture, std::int32_t newWidth, std::int32_t newHeight);
 
+// Where point sampling a row of oldWidth pixels down to newWidth finds each
+// new pixel: its byte offset in the old row, or -1 where the sample falls
+// outside and the pixel stays black. ResizePicter's columns.
+std::vector<std::int32_t> SampledColumns(std::int32_t oldWidth, std::int32_t newWidth);
+
 // Reverses the order of the rows in place.
 void FlipPicterRows(TRGBPicter& picture);
 

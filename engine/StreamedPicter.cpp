@@ -12,24 +12,24 @@ namespace pomarelle {
 
 namespace {
 
-void ClearPicture(TRGBPicter& picture) {
-    picture = TRGBPicter{};
+void ReportLoadFailure(IMessages& messages) {
+    messages.ShowMessage("Error loading image", "Error", MessageIcon::None);
 }
 
 } // namespace
 
 void LoadStreamedPicterFromResource(TRGBPicter& picture, std::string_view resourceName,
                                     double scale, IMessages& messages) {
-    ClearPicture(picture);
+    picture = TRGBPicter{};
     picture.Name = std::string(resourceName);
     const auto resource = FindDataResource(resourceName);
     if (!resource || resource->empty()) {
-        messages.ShowMessage("Error loading image", "Error", MessageIcon::None);
+        ReportLoadFailure(messages);
         return;
     }
     BmpRowStream rows(*resource);
     if (!rows.Valid()) {
-        messages.ShowMessage("Error loading image", "Error", MessageIcon::None);
+        ReportLoadFailure(messages);
         return;
     }
     // The key colour is the top-left pixel, in the last row stored; reading
@@ -75,16 +75,9 @@ void DrawStreamedPicter(std::int32_t x, std::int32_t y, const TRGBPicter& source
     std::vector<std::uint8_t> fileRow(rows.RowBytes());
 
     const bool sameSize = source.Width == rows.Width() && source.Height == rows.Height();
-    const double ratioX = RatioToDouble(rows.Width(), source.Width);
     const double ratioY = RatioToDouble(rows.Height(), source.Height);
-    std::vector<std::int32_t> sourceColumn;
-    if (!sameSize) {
-        sourceColumn.resize(std::size_t(source.Width));
-        for (std::int32_t c = 1; c <= source.Width; ++c) {
-            const std::int32_t sx = TruncMul(c, ratioX);
-            sourceColumn[std::size_t(c - 1)] = (sx >= 1 && sx <= rows.Width()) ? (sx - 1) * 3 : -1;
-        }
-    }
+    const std::vector<std::int32_t> sourceColumn =
+        sameSize ? std::vector<std::int32_t>() : SampledColumns(rows.Width(), source.Width);
 
     // File rows come bottom first; the drawn rows go bottom first too, and
     // each samples a row at or above the one before.
