@@ -67,9 +67,7 @@ public:
     }
     PointerShape CurrentPointerShape() const override { return pointer_; }
     Point PointerScreenPosition() const override {
-        // While a pointer event is handed on, it already says where the
-        // pointer is: asking the server would cost a round trip a move.
-        const QPoint at = eventPointer_ ? *eventPointer_ : QCursor::pos();
+        const QPoint at = QCursor::pos();
         return Point{at.x(), at.y()};
     }
 
@@ -98,17 +96,11 @@ protected:
 private:
     void Relay(PointerAction action, const QMouseEvent& event) {
         if (IFormEvents* form = Events()) {
-            eventPointer_ = event.globalPosition().toPoint();
-            struct Forget { // also when the form throws
-                std::optional<QPoint>& at;
-                ~Forget() { at.reset(); }
-            } forget{eventPointer_};
             RelayPointer(*form, action, event);
         }
     }
 
     bool shown_ = false;
-    std::optional<QPoint> eventPointer_; // the pointer event being handed on
     PointerShape pointer_ = PointerShape::None;
     std::optional<QCursor> grabHand_;
 };
