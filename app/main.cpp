@@ -18,7 +18,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtSideWindows.h"
-#include "platform/qt/QtSound.h"
+#include "platform/qt/LazySound.h"
 #include "play/MainForm.h"
 
 namespace {
@@ -48,7 +48,7 @@ void SetUpApplication(QApplication& application) {
 struct Ports {
     QtScreen Screen;
     QtMessages Messages;
-    QtSound Sound;
+    LazySound Sound;
     QtPrinter Printer;
     QtDesktop Desktop;
     PosixFileSystem FileSystem;

@@ -28,7 +28,8 @@ struct Toy {
 };
 
 // One step of a drag with 50 stickers on the fruit: the pointer move and the
-// composition that the next paint makes.
+// composition that the next paint makes, of the dragged sticker's old and new
+// place only. Read against BM_Memcpy of the back buffer (848 x 714 x 3).
 void BM_DragStep(benchmark::State& state) {
     Toy toy;
     toy.AddStickers(50);
@@ -41,7 +42,9 @@ void BM_DragStep(benchmark::State& state) {
         toy.form.FormMouseMove(x + dx, y, true);
         benchmark::DoNotOptimize(toy.form.Paint().Pixels.data());
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * 848 * 714 * 3);
+    // The bytes of the box that a step composes.
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * (top->Width + 3) *
+                            (top->Height + 2) * 3);
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
 

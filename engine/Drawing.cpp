@@ -15,6 +15,7 @@ namespace pomarelle {
 namespace {
 
 TRGBPicter* gDrawTarget = nullptr;
+PixelBox gDrawClip; // within the target
 std::uint8_t gDrawColour[3] = {0, 0, 0}; // blue, green, red: the order in memory
 
 template <typename Op>
@@ -86,6 +87,11 @@ void DrawKeyedRows(std::int32_t rows, std::size_t bytes, const std::uint8_t* src
 
 void DrawPicter(std::int32_t x, std::int32_t y, const TRGBPicter& source, std::int32_t mode,
                 TRGBPicter& destination) {
+    DrawPicterInBox(x, y, source, mode, destination, PixelBox::Of(destination));
+}
+
+void DrawPicterInBox(std::int32_t x, std::int32_t y, const TRGBPicter& source, std::int32_t mode,
+                     TRGBPicter& destination, const PixelBox& box) {
     switch (mode) {
     case dmCopy:
     case dmKeyed:
@@ -99,47 +105,38 @@ void DrawPicter(std::int32_t x, std::int32_t y, const TRGBPicter& source, std::i
     }
     if (source.Pixels.empty() || destination.Pixels.empty()) {
         if (!source.StreamedFrom.empty() && !destination.Pixels.empty()) {
-            DrawStreamedPicter(x, y, source, mode, destination);
+            DrawStreamedPicter(x, y, source, mode, destination, box);
         }
         return;
     }
+    const PixelBox whole = PixelBox::Of(destination);
+    const PixelBox clip = box.Within(whole);
     if (x == 0 && y == 0 && mode == dmCopy && source.Width == destination.Width &&
-        source.Height <= destination.Height) {
-        std::memcpy(destination.Pixels.data(), source.Pixels.data(),
-                    std::size_t(source.Height) * source.RowBytes());
+        source.Height <= destination.Height && clip.Left == 0 && clip.Right == whole.Right) {
+        // Whole rows: one copy of the band.
+        const std::int32_t end = std::min(clip.Bottom, source.Height);
+        if (end > clip.Top) {
+            std::memcpy(destination.Row(clip.Top), source.Row(clip.Top),
+                        std::size_t(end - clip.Top) * source.RowBytes());
+        }
         return;
     }
 
     // Clip once; the row loops below never test a pixel position.
-    std::int32_t count = source.Width;
-    std::int32_t rows = source.Height;
-    std::size_t sourceOffset = 0;
-    if (y < 0) {
-        sourceOffset = std::size_t(-std::int64_t(y)) * source.RowBytes();
-        rows += y;
-        y = 0;
-    }
-    std::int32_t skipLeft = 0;
-    if (x < 0) {
-        count += x;
-        skipLeft = -x;
-        x = 0;
-    }
-    if (count <= 0 || rows <= 0) {
+    const std::int64_t left = std::max<std::int64_t>(x, clip.Left);
+    const std::int64_t top = std::max<std::int64_t>(y, clip.Top);
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t(x) + source.Width, clip.Right);
+    const std::int64_t bottom =
+        std::min<std::int64_t>(std::int64_t(y) + source.Height, clip.Bottom);
+    if (right <= left || bottom <= top) {
         return;
     }
-    if (std::int64_t(y) + rows > destination.Height) {
-        rows = destination.Height - y;
-        if (rows <= 0) {
-            return;
-        }
-    }
-    if (std::int64_t(x) + count > destination.Width) {
-        count = destination.Width - x;
-        if (count <= 0) {
-            return;
-        }
-    }
+    const auto count = std::int32_t(right - left);
+    const auto rows = std::int32_t(bottom - top);
+    const std::size_t sourceOffset = std::size_t(top - y) * source.RowBytes();
+    const auto skipLeft = std::size_t(left - x);
+    x = std::int32_t(left);
+    y = std::int32_t(top);
 
     const std::uint8_t* src = source.Pixels.data() + sourceOffset + std::size_t(skipLeft) * 3;
     std::uint8_t* dst =
@@ -180,6 +177,14 @@ void DrawPicter(std::int32_t x, std::int32_t y, const TRGBPicter& source, std::i
 
 void SetDrawTarget(TRGBPicter* picture) {
     gDrawTarget = picture;
+    gDrawClip = picture != nullptr ? PixelBox::Of(*picture) : PixelBox{};
+}
+
+void SetDrawClip(const PixelBox& box) {
+    if (gDrawTarget == nullptr) {
+        return;
+    }
+    gDrawClip = box.Within(PixelBox::Of(*gDrawTarget));
 }
 
 void SetDrawColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
@@ -190,7 +195,8 @@ void SetDrawColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
 
 void PutPixel(std::int32_t x, std::int32_t y) {
     TRGBPicter* t = gDrawTarget;
-    if (t == nullptr || x < 0 || y < 0 || x >= t->Width || y >= t->Height) {
+    const PixelBox& c = gDrawClip;
+    if (t == nullptr || x < c.Left || y < c.Top || x >= c.Right || y >= c.Bottom) {
         return;
     }
     std::uint8_t* p = t->Row(y) + std::size_t(x) * 3;
@@ -213,12 +219,13 @@ void DrawHLine(std::int32_t x1, std::int32_t x2, std::int32_t y) {
         std::swap(x1, x2);
     }
     TRGBPicter* t = gDrawTarget;
-    if (t == nullptr || y < 0 || y >= t->Height) {
+    const PixelBox& c = gDrawClip;
+    if (t == nullptr || y < c.Top || y >= c.Bottom) {
         return;
     }
     // Clip the run once, then fill it.
-    const std::int32_t from = std::max(x1, 0);
-    const std::int32_t to = std::min(x2, t->Width - 1);
+    const std::int32_t from = std::max(x1, c.Left);
+    const std::int32_t to = std::min(x2, c.Right - 1);
     std::uint8_t* p = t->Row(y) + std::size_t(from) * 3;
     for (std::int32_t x = from; x <= to; ++x, p += 3) {
         p[0] = gDrawColour[0];

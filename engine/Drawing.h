@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/RGBPicter.h"
@@ -18,14 +19,51 @@ enum DrawMode : std::int32_t {
     dmHidden = 256,
 };
 
+// A box of a picture's pixels; Right and Bottom exclusive.
+struct PixelBox {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Right = 0;
+    std::int32_t Bottom = 0;
+
+    bool Empty() const { return Right <= Left || Bottom <= Top; }
+    bool Meets(const PixelBox& other) const {
+        return Left < other.Right && other.Left < Right && Top < other.Bottom &&
+               other.Top < Bottom;
+    }
+    PixelBox Within(const PixelBox& other) const {
+        return {std::max(Left, other.Left), std::max(Top, other.Top),
+                std::min(Right, other.Right), std::min(Bottom, other.Bottom)};
+    }
+    // The smallest box holding both; an empty box adds nothing.
+    PixelBox Around(const PixelBox& other) const {
+        if (other.Empty()) {
+            return *this;
+        }
+        if (Empty()) {
+            return other;
+        }
+        return {std::min(Left, other.Left), std::min(Top, other.Top),
+                std::max(Right, other.Right), std::max(Bottom, other.Bottom)};
+    }
+    static PixelBox Of(const TRGBPicter& picture) { return {0, 0, picture.Width, picture.Height}; }
+};
+
 // Draws all of source onto destination with its top-left pixel at (x, y),
 // clipped to the destination. Any mode other than the six blit modes draws
 // nothing.
 void DrawPicter(std::int32_t x, std::int32_t y, const TRGBPicter& source, std::int32_t mode,
                 TRGBPicter& destination);
+// The same drawing, changing only the destination's pixels inside box: each
+// of them ends as DrawPicter would leave it, every other one is untouched.
+void DrawPicterInBox(std::int32_t x, std::int32_t y, const TRGBPicter& source, std::int32_t mode,
+                     TRGBPicter& destination, const PixelBox& box);
 
 // The primitives draw into one program-wide target in one program-wide colour.
+// Setting the target lets them draw anywhere on it; SetDrawClip then keeps
+// them inside a box of it, until the target is set again.
 void SetDrawTarget(TRGBPicter* picture);
+void SetDrawClip(const PixelBox& box);
 void SetDrawColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 void PutPixel(std::int32_t x, std::int32_t y);
 void DrawVLine(std::int32_t x, std::int32_t y1, std::int32_t y2);

@@ -52,7 +52,7 @@ void LoadStreamedPicterFromResource(TRGBPicter& picture, std::string_view resour
 }
 
 void DrawStreamedPicter(std::int32_t x, std::int32_t y, const TRGBPicter& source, std::int32_t mode,
-                        TRGBPicter& destination) {
+                        TRGBPicter& destination, const PixelBox& box) {
     const auto resource = FindDataResource(source.StreamedFrom);
     if (!resource || source.Width <= 0 || source.Height <= 0) {
         return;
@@ -105,7 +105,7 @@ void DrawStreamedPicter(std::int32_t x, std::int32_t y, const TRGBPicter& source
                 }
             }
         }
-        DrawPicter(x, y + r - 1, line, mode, destination);
+        DrawPicterInBox(x, y + r - 1, line, mode, destination, box);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/Drawing.h"
 #include "engine/RGBPicter.h"
 #include "platform/Messages.h"
 
@@ -20,8 +21,8 @@ namespace pomarelle {
 void LoadStreamedPicterFromResource(TRGBPicter& picture, std::string_view resourceName,
                                     double scale, IMessages& messages);
 
-// Draws a streamed picture exactly as DrawPicter draws the loaded one.
+// Draws a streamed picture exactly as DrawPicterInBox draws the loaded one.
 void DrawStreamedPicter(std::int32_t x, std::int32_t y, const TRGBPicter& source, std::int32_t mode,
-                        TRGBPicter& destination);
+                        TRGBPicter& destination, const PixelBox& box);
 
 } // namespace pomarelle

@@ -101,7 +101,7 @@ void TMainForm::FormCreate() {
                    backdrop.Height + TruncDiv(40, scale)};
     ports_.Window.SetClientSize(clientSize_.X, clientSize_.Y);
     dropZone_ = {0, 0, backdrop.Width + 10, backdrop.Height};
-    bufferDirty_ = true;
+    dirty_ = PixelBox::Of(backBuffer_->Picter());
     ports_.Timer.Start();
 }
 
@@ -150,20 +150,25 @@ void TMainForm::FormShow() {
 // ---- painting -------------------------------------------------------------
 
 const TRGBPicter& TMainForm::Paint() {
-    if (bufferDirty_) {
+    if (!dirty_.Empty()) {
+        // Only what changed since the last paint: the rest of the buffer
+        // already shows the layers as they are.
         TRGBPicter& buffer = backBuffer_->Picter();
-        DrawPicter(0, 0, pictures_.Item(kBackgroundSlot), dmCopy, buffer);
-        RenderLayers(buffer, *buttonLayers_);
-        RenderLayers(buffer, *currentFruitLayers_);
-        bufferDirty_ = false;
+        DrawPicterInBox(0, 0, pictures_.Item(kBackgroundSlot), dmCopy, buffer, dirty_);
+        RenderLayers(buffer, *buttonLayers_, dirty_);
+        RenderLayers(buffer, *currentFruitLayers_, dirty_);
+        dirty_ = {};
     }
     return backBuffer_->Picter();
 }
 
 void TMainForm::MarkAll() {
+    dirty_ = PixelBox::Of(backBuffer_->Picter());
     ports_.Window.InvalidateAll();
 }
 void TMainForm::Mark(const Rect& area) {
+    const PixelBox box{area.Left, area.Top, area.Right, area.Bottom};
+    dirty_ = dirty_.Around(box.Within(PixelBox::Of(backBuffer_->Picter())));
     ports_.Window.Invalidate(area);
 }
 
@@ -274,8 +279,7 @@ void TMainForm::FormMouseDown(std::int32_t x, std::int32_t y, bool leftHeld) {
     }
     if (Has(pressedLayer_, lfButton)) {
         SetLayerState(pressedLayer_, lsDown, pictures_);
-        bufferDirty_ = pressedLayer_->Image != -1;
-        if (bufferDirty_) {
+        if (pressedLayer_->Image != -1) {
             Mark(DirtyRect(pressedLayer_, pressedLayer_));
         }
         return;
@@ -293,8 +297,7 @@ void TMainForm::FormMouseDown(std::int32_t x, std::int32_t y, bool leftHeld) {
         pressedLayer_ = nullptr;
     }
     currentFruitLayers_->BringToFront(pressedLayer_);
-    bufferDirty_ = true;
-    MarkAll();
+    Mark(DirtyRect(pressedLayer_, pressedLayer_));
 }
 
 void TMainForm::FormMouseMove(std::int32_t x, std::int32_t y, bool leftHeld) {
@@ -315,14 +318,12 @@ void TMainForm::FormMouseMove(std::int32_t x, std::int32_t y, bool leftHeld) {
         const std::int32_t wanted = FindLayerAt(x, y) == pressedLayer_ ? lsDown : lsUp;
         if (wanted != pressedLayer_->State) {
             SetLayerState(pressedLayer_, wanted, pictures_);
-            bufferDirty_ = true;
             Mark(DirtyRect(pressedLayer_, pressedLayer_));
             ports_.Window.SetPointerShape(wanted == lsDown ? PointerShape::PointingHand
                                                            : PointerShape::None);
         }
     }
     if (Has(pressedLayer_, lfMovable)) {
-        bufferDirty_ = true;
         Mark(DragSticker(x, y, pressedLayer_));
     }
     if (leftHeld) {
@@ -334,13 +335,13 @@ void TMainForm::FormMouseMove(std::int32_t x, std::int32_t y, bool leftHeld) {
     }
     LeaveLayer(hoveredLayer_);
     EnterLayer(hit);
-    bufferDirty_ = true;
     Mark(DirtyRect(hoveredLayer_, hit));
     hoveredLayer_ = hit;
 }
 
 void TMainForm::ReleaseSticker() {
     TLayer* sticker = pressedLayer_;
+    Mark(DirtyRect(sticker, sticker));
     const bool dropped = sticker->Left < dropZone_.Left || sticker->Top < dropZone_.Top ||
                          sticker->Left + sticker->Width / 2 > dropZone_.Right ||
                          sticker->Top + sticker->Height / 2 > dropZone_.Bottom;
@@ -356,8 +357,6 @@ void TMainForm::ReleaseSticker() {
         currentFruitLayers_->EndChange(true);
         UpdateHistoryButtons();
     }
-    bufferDirty_ = true;
-    MarkAll();
 }
 
 void TMainForm::FormMouseUp(std::int32_t x, std::int32_t y, bool leftHeld) {
@@ -416,7 +415,6 @@ void TMainForm::RunCommand(std::int32_t id, TLayer* layer) {
         currentFruitLayers_->Clear();
         currentFruitLayers_->ClearHistory();
         UpdateHistoryButtons();
-        bufferDirty_ = true;
         MarkAll();
         break;
     case cmSave:
@@ -431,7 +429,6 @@ void TMainForm::RunCommand(std::int32_t id, TLayer* layer) {
         ForgetStickerReferences();
         currentFruitLayers_->StepHistory(id == cmUndo ? 1 : 2);
         UpdateHistoryButtons();
-        bufferDirty_ = true;
         MarkAll();
         break;
     case cmOpen:
@@ -456,7 +453,6 @@ void TMainForm::SwitchFruit(TLayer* button) {
         return;
     }
     SetLayerState(button, lsHot, pictures_);
-    bufferDirty_ = true;
     MarkAll();
     ports_.Window.RepaintNow();
     SetLayerState(button, lsUp, pictures_);
@@ -474,7 +470,6 @@ void TMainForm::SwitchFruit(TLayer* button) {
     currentFruitLayers_ = fruitLayers_[std::size_t(id - 1)].get();
     UpdateHistoryButtons();
     ComposeBackground();
-    bufferDirty_ = true;
     MarkAll();
 }
 
@@ -492,6 +487,7 @@ void TMainForm::UpdateHistoryButtons() {
                 button->Flags |= lfDisabled;
             }
             button->Image = button->ImageUp;
+            Mark(DirtyRect(button, button));
         }
     };
     follow(undoButton_, undoPicture_, currentFruitLayers_->CanUndo());
@@ -544,7 +540,6 @@ void TMainForm::mainTimerTimer() {
     if (hit != hoveredLayer_) {
         LeaveLayer(hoveredLayer_);
         if (Has(hoveredLayer_, lfButton)) {
-            bufferDirty_ = true;
             Mark(DirtyRect(hoveredLayer_, hoveredLayer_));
         }
         ports_.Timer.Stop();
@@ -635,7 +630,6 @@ void TMainForm::OpenCommand() {
     ForgetStickerReferences();
     LoadScene(AllFruitLayers(), *fileName, paletteBase_, paletteCount_, ports_.Messages);
     UpdateHistoryButtons();
-    bufferDirty_ = true;
     MarkAll();
     ports_.Files.SetCurrentFolder(startDirectory_);
     RememberFolderOf(*fileName);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Drawing.h"
 #include "engine/GraphicsEx.h"
 #include "engine/ListOfImages.h"
 #include "platform/Desktop.h"
@@ -109,7 +110,7 @@ public:
     std::int32_t PaletteCount() const { return paletteCount_; }
     std::int32_t HoverTicks() const { return hoverTicks_; }
     Rect DropZone() const { return dropZone_; }
-    bool BufferDirty() const { return bufferDirty_; }
+    bool BufferDirty() const { return !dirty_.Empty(); }
     TSettings& Settings() { return settings_; }
     THelp& Help() { return help_; }
     Point ClientSize() const { return clientSize_; }
@@ -124,6 +125,8 @@ private:
     void FormCreate();
     void AddPanelFrames();
     void ComposeBackground();
+    // Marks an area of the window for repainting and the same area of the
+    // back buffer for composing at the next paint.
     void MarkAll();
     void Mark(const Rect& area);
     // Ends a sticker drag as a release would, before the list is rebuilt.
@@ -156,7 +159,9 @@ private:
     TLayer* pressedLayer_ = nullptr;
     TLayer* hoveredLayer_ = nullptr;
     bool hintShown_ = false;
-    bool bufferDirty_ = false;
+    // Where the back buffer differs from what the layers show: the next
+    // paint composes this box and nothing else.
+    PixelBox dirty_;
     bool changePending_ = false;
     Point lastPointer_;
     Point dragAnchor_;

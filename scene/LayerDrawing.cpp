@@ -5,15 +5,25 @@
 namespace pomarelle {
 
 void RenderLayers(TRGBPicter& target, const TListOfLayers& list) {
+    RenderLayers(target, list, PixelBox::Of(target));
+}
+
+void RenderLayers(TRGBPicter& target, const TListOfLayers& list, const PixelBox& box) {
     SetDrawTarget(&target);
+    SetDrawClip(box);
     for (const TLayer* layer = list.FirstLayer(); layer != nullptr;
          layer = TListOfLayers::NextLayer(layer)) {
         if (layer->Mode == dmFrame) {
             DrawPanelFrame(layer->Left, layer->Top, layer->Left + layer->Width - 1,
                            layer->Top + layer->Height - 1);
         } else if (layer->Mode != dmHidden && layer->Image != -1) {
-            DrawPicter(layer->Left, layer->Top, list.Pictures().Item(layer->Image), layer->Mode,
-                       target);
+            // What is drawn is the picture, whatever size the layer records.
+            const TRGBPicter& picture = list.Pictures().Item(layer->Image);
+            const PixelBox covers{layer->Left, layer->Top, layer->Left + picture.Width,
+                                  layer->Top + picture.Height};
+            if (covers.Meets(box)) {
+                DrawPicterInBox(layer->Left, layer->Top, picture, layer->Mode, target, box);
+            }
         }
     }
 }

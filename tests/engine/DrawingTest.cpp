@@ -99,6 +99,60 @@ TEST(DrawPicter, MatchesAPerPixelModelInEveryModeAndPlace) {
     }
 }
 
+// Drawing inside a box leaves, inside it, what the whole drawing leaves, and
+// outside it, what was there: blits in every mode, the whole-row copy, and
+// the panel primitives.
+TEST(DrawPicterInBox, InsideTheBoxAsTheWholeDrawingOutsideUntouched) {
+    std::mt19937 rng(11);
+    const auto checkBoxed = [](const TRGBPicter& before, const TRGBPicter& whole,
+                               const TRGBPicter& boxed, const PixelBox& box) {
+        for (int y = 0; y < before.Height; ++y) {
+            for (int x = 0; x < before.Width; ++x) {
+                const bool inside = x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
+                const TRGBPicter& expected = inside ? whole : before;
+                if (!std::equal(boxed.Row(y) + 3 * x, boxed.Row(y) + 3 * x + 3,
+                                expected.Row(y) + 3 * x)) {
+                    return ::testing::AssertionFailure() << "pixel " << x << "," << y;
+                }
+            }
+        }
+        return ::testing::AssertionSuccess();
+    };
+    for (int trial = 0; trial < 1500; ++trial) {
+        const bool fullWidth = trial % 5 == 0; // the whole-row copy of a background
+        const int sw = fullWidth ? 61 : 1 + int(rng() % 47), sh = 1 + int(rng() % 30);
+        auto source = Noise(sw, sh, rng());
+        source->KeyBlue = source->Pixels[0];
+        source->KeyGreen = source->Pixels[1];
+        source->KeyRed = source->Pixels[2];
+        const int modes[] = {dmCopy, dmKeyed, dmAnd, dmOr, dmBlend, dmXor};
+        const int mode = fullWidth ? dmCopy : modes[rng() % 6];
+        const int x = fullWidth ? 0 : int(rng() % 110) - 50;
+        const int y = fullWidth ? 0 : int(rng() % 50) - 22;
+        // Boxes reaching past every edge, empty ones and whole-width bands.
+        const int left = rng() % 4 == 0 ? -5 : int(rng() % 70) - 5;
+        const int top = int(rng() % 36) - 5;
+        const PixelBox box{left, top, rng() % 4 == 0 ? 70 : left + int(rng() % 40),
+                           top + int(rng() % 30)};
+        auto before = Noise(61, 27, 99);
+        auto whole = Noise(61, 27, 99);
+        auto boxed = Noise(61, 27, 99);
+        DrawPicter(x, y, *source, mode, *whole);
+        DrawPicterInBox(x, y, *source, mode, *boxed, box);
+        ASSERT_TRUE(checkBoxed(*before, *whole, *boxed, box))
+            << "mode " << mode << " at " << x << "," << y << " box " << box.Left << ","
+            << box.Top << "-" << box.Right << "," << box.Bottom;
+
+        SetDrawTarget(whole.get());
+        DrawPanelFrame(x, y, x + sw, y + sh);
+        SetDrawTarget(boxed.get());
+        SetDrawClip(box);
+        DrawPanelFrame(x, y, x + sw, y + sh);
+        SetDrawTarget(nullptr);
+        ASSERT_TRUE(checkBoxed(*before, *whole, *boxed, box)) << "panel at " << x << "," << y;
+    }
+}
+
 TEST(DrawPicter, ClipsAtEveryEdge) {
     auto source = NewPicter(10, 10, 0xFFFFFF);
     struct Case {

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Start-up of the toy beside a bare Qt window (bench/tools/BareWindow.cpp):
+# exec to the X server's MapNotify of the program's window, through the
+# launch watcher (bench/tools/launch_watcher.c), runs of the two programs
+# interleaved, the median of each, without and then with a D-Bus session
+# bus (dbus-run-session), as on a desktop. Runs its own Xvfb (1280 x 1024,
+# no window manager). Needs Xvfb, dbus-daemon (dbus-run-session) and the
+# bench programs (cmake --build build).
+#   bench/startup_compare.sh [TOY] [BARE]
+# Environment: RUNS per program and setting (11).
+set -uo pipefail
+TOY=${1:-build/app/pomarelle}
+BARE=${2:-build/bench/pomarelle_bare_window}
+WATCH=${WATCH:-build/bench/pomarelle_launch_watcher}
+RUNS=${RUNS:-11}
+T=$(mktemp -d /tmp/pomarelle-startup-cmp.XXXXXX)
+trap 'kill $SERVER 2>/dev/null; wait 2>/dev/null; rm -rf "$T"' EXIT
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$T/display" 2>/dev/null &
+SERVER=$!
+for _ in $(seq 100); do [[ -s "$T/display" ]] && break; sleep 0.1; done
+export DISPLAY=:$(head -1 "$T/display")
+mkdir -m 700 -p "$T/config" "$T/xdg"
+export XDG_CONFIG_HOME=$T/config XDG_RUNTIME_DIR=$T/xdg
+
+median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+
+# One setting: RUNS of each program, alternating; PREFIX is what runs the
+# watcher (nothing, or dbus-run-session).
+series() {
+    local name=$1; shift
+    : >"$T/toy"; : >"$T/bare"
+    "$WATCH" "$TOY" >/dev/null 2>&1 # warm the caches once
+    for ((r = 1; r <= RUNS; r++)); do
+        "$@" "$WATCH" "$TOY" 2>/dev/null | tail -1 >>"$T/toy"
+        "$@" "$WATCH" "$BARE" 2>/dev/null | tail -1 >>"$T/bare"
+    done
+    local toy bare
+    toy=$(median <"$T/toy") bare=$(median <"$T/bare")
+    echo "$name: toy $(sort -n "$T/toy" | tr '\n' ' ')ms"
+    echo "$name: bare $(sort -n "$T/bare" | tr '\n' ' ')ms"
+    awk -v n="$name" -v t="$toy" -v b="$bare" \
+        'BEGIN { printf "%s: median toy %.1f ms, bare window %.1f ms: %.2f x\n", n, t, b, t / b }'
+}
+
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+(unset DBUS_SESSION_BUS_ADDRESS; series "without D-Bus" env)
+series "with D-Bus" dbus-run-session --
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
