@@ -1,4 +1,5 @@
 #include "PlayFixture.h"
+#include "play/CommandTable.h"
 
 namespace pomarelle::testing {
 namespace {
@@ -122,6 +123,27 @@ TEST_F(PlayFixture, TheTitleStripDragsTheWindow) {
     EXPECT_EQ(form->HoveredLayer(), hoveredBefore);
     Release(grip);
     EXPECT_EQ(form->PressedLayer(), nullptr);
+}
+
+TEST_F(PlayFixture, APointerMoveFromInsideAWindowMoveDoesNotMoveItAgain) {
+    const Point grip = Centre(*Button(cmDragWindow));
+    desk->Window.PointerAt = {desk->Window.Position.X + grip.X, desk->Window.Position.Y + grip.Y};
+    Press(grip);
+    const Point start = desk->Window.Position;
+    desk->Window.Moves.clear();
+    desk->Window.PointerAt.X += 10;
+    desk->Window.DuringMove = [this, grip] {
+        desk->Window.PointerAt.X += 4; // the pointer went on while the window moved
+        MoveHeld({grip.X - 6, grip.Y});
+    };
+    MoveHeld({grip.X + 10, grip.Y});
+    ASSERT_EQ(desk->Window.Moves.size(), 1u);
+    EXPECT_EQ(desk->Window.Moves[0], (Point{start.X + 10, start.Y}));
+    // The next step makes up for the absorbed one.
+    MoveHeld({grip.X + 4, grip.Y});
+    ASSERT_EQ(desk->Window.Moves.size(), 2u);
+    EXPECT_EQ(desk->Window.Moves[1], (Point{start.X + 14, start.Y}));
+    Release(grip);
 }
 
 TEST_F(PlayFixture, DirtyAreasCoverTheLayers) {
