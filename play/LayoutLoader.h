@@ -29,6 +29,13 @@ struct LayoutTargets {
     TLayer* RedoButton = nullptr;
 };
 
+// How a button of the buttons table is drawn and hit, by the id it carries.
+struct ButtonLook {
+    std::uint32_t Flags; // lfButton and the rest
+    std::int32_t Mode;
+};
+ButtonLook ButtonLookFor(std::int32_t id);
+
 // Reads one layout table into its list by kind. False, with nothing added,
 // when the resource is missing or empty.
 bool LoadLayout(std::string_view resourceName, LayoutKind kind, LayoutTargets& targets);

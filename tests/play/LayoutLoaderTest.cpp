@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Drawing.h"
+#include "play/CommandTable.h"
 #include "play/LayoutFormat.h"
 #include "play/LayoutLoader.h"
 #include "support/FakeMessages.h"
@@ -35,6 +37,24 @@ TEST(SplitFields, RecordSyntax) {
     }
     LayoutFields f;
     EXPECT_EQ(SplitFields("1,2,3,4,5,6,7,8,9,10,11", f), 11) << "counted, never stored past ten";
+}
+
+TEST(ButtonLookFor, FlagsAndModeFollowTheId) {
+    struct Case {
+        std::int32_t Id;
+        std::uint32_t Flags;
+        std::int32_t Mode;
+    };
+    const Case cases[] = {
+        {3, 8, dmKeyed},        {10, 8, dmKeyed},       {cmClose, 24, dmKeyed},
+        {cmNew, 24, dmCopy},    {cmUndo, 56, dmCopy},   {cmRedo, 56, dmCopy},
+        {cmOpen, 24, dmCopy},
+    };
+    for (const Case& c : cases) {
+        const ButtonLook look = ButtonLookFor(c.Id);
+        EXPECT_EQ(look.Flags, c.Flags) << c.Id;
+        EXPECT_EQ(look.Mode, c.Mode) << c.Id;
+    }
 }
 
 TEST(LayoutText, TablesUnscrambleToCrLfRecords) {
@@ -97,7 +117,7 @@ TEST(ReadLayoutRecords, RecordsEndAtCarriageReturnsAndFillTheirLists) {
     EXPECT_EQ(t.PaletteBase, 7) << "set by the first palette record only";
     ASSERT_EQ(palette.Count(), 2);
     EXPECT_EQ(palette.TopLayer()->Image, 8);
-    EXPECT_EQ(palette.TopLayer()->Id, 45);
+    EXPECT_EQ(palette.TopLayer()->Id, ptHat);
     EXPECT_EQ(palette.TopLayer()->Flags, std::uint32_t(lfTemplate));
 
     ReadLayoutRecords(
@@ -105,7 +125,7 @@ TEST(ReadLayoutRecords, RecordsEndAtCarriageReturnsAndFillTheirLists) {
         lkButtons, t);
     ASSERT_TRUE(t.UndoButton);
     ASSERT_TRUE(t.RedoButton);
-    EXPECT_EQ(t.UndoButton->Id, 17);
+    EXPECT_EQ(t.UndoButton->Id, cmUndo);
     EXPECT_TRUE(t.UndoButton->Flags & lfDisabled);
     EXPECT_EQ(t.UndoButton->ImageDown, t.UndoButton->ImageHot);
     EXPECT_TRUE(messages.Messages.empty());
