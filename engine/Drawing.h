@@ -49,8 +49,4 @@ inline constexpr PackedColor kPanelFillColour = PackedColor(PanelColours::Fill[0
                                                 PackedColor(PanelColours::Fill[1]) << 8 |
                                                 PackedColor(PanelColours::Fill[2]);
 
-// The fixed 5 x 5 sharpening filter, in place; the outer two rows and columns
-// keep their pixels. Pictures under 5 pixels either way are left alone.
-void SharpenPicter(TRGBPicter& picture);
-
 } // namespace pomarelle
