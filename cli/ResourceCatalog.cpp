@@ -7,9 +7,10 @@
 #include <stdexcept>
 
 #include "cli/HeadlessDesk.h"
-#include "engine/CursorImage.h"
+#include "engine/formats/CursorImage.h"
 #include "engine/DataResources.h"
 #include "engine/RGBPicter.h"
+#include "engine/formats/BmpFormat.h"
 #include "engine/Zlib.h"
 #include "play/LayoutLoader.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/BmpRowStream.h"
+#include "engine/formats/BmpRowStream.h"
 #include "engine/DataResources.h"
 #include "engine/Drawing.h"
 #include "engine/Numbers.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "play/LayoutFormat.h"
+#include "engine/formats/LayoutFormat.h"
 #include "scene/ListOfLayers.h"
 
 namespace pomarelle {

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "engine/CursorImage.h"
+#include "engine/formats/CursorImage.h"
 #include "engine/DataResources.h"
 
 namespace pomarelle {

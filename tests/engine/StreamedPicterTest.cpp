@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/BmpRowStream.h"
+#include "engine/formats/BmpRowStream.h"
 #include "engine/DataResources.h"
 #include "engine/Drawing.h"
 #include "engine/ListOfImages.h"

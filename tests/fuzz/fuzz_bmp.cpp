@@ -15,9 +15,10 @@
 #include <span>
 #include <vector>
 
-#include "engine/BmpRowStream.h"
+#include "engine/formats/BmpRowStream.h"
 #include "engine/Numbers.h"
 #include "engine/RGBPicter.h"
+#include "engine/formats/BmpFormat.h"
 #include "engine/Zlib.h"
 
 namespace {

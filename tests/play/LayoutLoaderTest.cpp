@@ -2,7 +2,7 @@
 
 #include "engine/Drawing.h"
 #include "play/CommandTable.h"
-#include "play/LayoutFormat.h"
+#include "engine/formats/LayoutFormat.h"
 #include "play/LayoutLoader.h"
 #include "support/FakeMessages.h"
 

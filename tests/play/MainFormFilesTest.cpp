@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/Drawing.h"
+#include "engine/formats/BmpFormat.h"
 #include "play/PictureExport.h"
 #include "scene/LayerDrawing.h"
 
