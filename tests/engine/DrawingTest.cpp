@@ -123,7 +123,7 @@ TEST(DrawPicter, SourceRowsAndColumnsLandWhereTheyShould) {
     EXPECT_EQ(PicterPixel(*d, 7, 6), PicterPixel(*source, 10, 10));
 }
 
-TEST(DrawPicter, ModeDetails) {
+TEST(DrawPicter, BlendRoundsDownXorUndoesItselfAndOtherModesDrawNothing) {
     auto white = NewPicter(4, 4, 0xFFFFFF);
     auto d = NewPicter(4, 4, 0xFFFFFF);
     DrawPicter(0, 0, *white, dmBlend, *d);

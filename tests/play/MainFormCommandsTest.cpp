@@ -139,7 +139,7 @@ TEST_F(PlayFixture, UndoAndRedoFollowTheHistory) {
     EXPECT_TRUE(form->RedoButton()->Flags & lfDisabled);
 }
 
-TEST_F(PlayFixture, Shortcuts) {
+TEST_F(PlayFixture, ShortcutsRunTheirCommandsWithCtrlAloneAndF1WithAnyKeys) {
     const KeyShift ctrl{false, true, false};
     EXPECT_TRUE(form->FormKeyDown('Z', ctrl)); // nothing to undo: nothing happens
     EXPECT_EQ(Stickers(), 0);

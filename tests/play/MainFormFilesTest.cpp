@@ -130,7 +130,7 @@ TEST_F(FilesFixture, PrintingFitsThePictureToThePage) {
     EXPECT_EQ(desk->Printer.Begun, 1) << "a cancelled dialog prints nothing";
 }
 
-TEST(ComputePrintFit, SinglePrecisionCases) {
+TEST(ComputePrintFit, FillsThePageOneWayAndKeepsTheProportions) {
     struct Case {
         std::int32_t W, H, PW, PH, Right, Bottom;
     };

@@ -58,7 +58,7 @@ TEST_F(HistoryTest, ANewListHasNothingToStepTo) {
     ExpectCounters(0, 1, 0);
 }
 
-TEST_F(HistoryTest, TheWorkedSequence) {
+TEST_F(HistoryTest, UndoingAndRedoingTwoPlacementsWalksThroughEachState) {
     PlaceSticker(1, 10);
     ExpectCounters(1, 2, 0);
     EXPECT_EQ(list.History().SlotCount(1), 0);

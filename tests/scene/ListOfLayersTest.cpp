@@ -162,7 +162,7 @@ TEST_F(ListOfLayersTest, AddButtonWithMissingLooksFallsBack) {
     EXPECT_EQ(downOnly->Width, 34);
 }
 
-TEST_F(ListOfLayersTest, BringToFront) {
+TEST_F(ListOfLayersTest, BringToFrontMovesALayerToTheTopAndIgnoresNone) {
     TLayer* a = list.AddLayer(0, 0, 0, dmKeyed, lfMovable);
     list.BringToFront(a);
     ExpectStack(list, {a});
