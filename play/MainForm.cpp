@@ -4,9 +4,9 @@
 
 #include "engine/DataResources.h"
 #include "engine/Drawing.h"
+#include "engine/Numbers.h"
 #include "engine/SharpenFilter.h"
 #include "engine/formats/BmpFormat.h"
-#include "engine/Numbers.h"
 #include "play/CommandTable.h"
 #include "play/LayoutLoader.h"
 #include "play/PictureExport.h"

@@ -261,7 +261,8 @@ void TListOfLayers::EndChange(bool onlyIfChanged) {
 }
 
 void TListOfLayers::Undo() {
-    if (const TSnapshot* state = history_.Undo([this](TSnapshot& onShow) { SnapshotInto(onShow); })) {
+    if (const TSnapshot* state =
+            history_.Undo([this](TSnapshot& onShow) { SnapshotInto(onShow); })) {
         Restore(*state);
     }
 }

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/DataResources.h"
-#include "play/CommandTable.h"
 #include "engine/RGBPicter.h"
+#include "play/CommandTable.h"
 #include "play/MainForm.h"
 #include "support/FakePorts.h"
 

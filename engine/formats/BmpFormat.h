@@ -16,14 +16,14 @@ namespace pomarelle {
 // then the rows, bottom row first, each padded to a multiple of four bytes.
 // Every number is little-endian.
 namespace bmp {
-inline constexpr std::size_t kSignatureAt = 0;   // 'B', 'M'
-inline constexpr std::size_t kFileSizeAt = 2;    // 32-bit: the whole file
+inline constexpr std::size_t kSignatureAt = 0;    // 'B', 'M'
+inline constexpr std::size_t kFileSizeAt = 2;     // 32-bit: the whole file
 inline constexpr std::size_t kPixelOffsetAt = 10; // 32-bit: where the rows start
-inline constexpr std::size_t kInfoSizeAt = 14;   // 32-bit: the info header's size
-inline constexpr std::size_t kWidthAt = 18;      // 32-bit
-inline constexpr std::size_t kHeightAt = 22;     // 32-bit, positive: bottom row first
-inline constexpr std::size_t kPlanesAt = 26;     // 16-bit: 1
-inline constexpr std::size_t kBitCountAt = 28;   // 16-bit: 24
+inline constexpr std::size_t kInfoSizeAt = 14;    // 32-bit: the info header's size
+inline constexpr std::size_t kWidthAt = 18;       // 32-bit
+inline constexpr std::size_t kHeightAt = 22;      // 32-bit, positive: bottom row first
+inline constexpr std::size_t kPlanesAt = 26;      // 16-bit: 1
+inline constexpr std::size_t kBitCountAt = 28;    // 16-bit: 24
 inline constexpr std::uint32_t kInfoHeaderBytes = 40;
 // The headers end at byte 54; the toy writes its rows from byte 64, after
 // ten zero bytes, as its saved pictures have always had them. A reader finds

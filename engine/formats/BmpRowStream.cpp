@@ -42,8 +42,7 @@ void BmpRowStream::ReadHeader() {
     const auto height = std::int32_t(bmp::ReadLe32(&header[bmp::kHeightAt]));
     const int bits = header[bmp::kBitCountAt] | header[bmp::kBitCountAt + 1] << 8;
     if (width <= 0 || height <= 0 || width > kMaxPicterSide || height > kMaxPicterSide ||
-        bits != 24 ||
-        offset < kHeaderBytes || offset > kMaxPixelOffset) {
+        bits != 24 || offset < kHeaderBytes || offset > kMaxPixelOffset) {
         return;
     }
     std::array<std::uint8_t, kMaxPixelOffset> skipped{};

@@ -1,9 +1,9 @@
 #include <cctype>
 
 #include "CliFixture.h"
-#include "play/CommandTable.h"
 #include "cli/JsonText.h"
 #include "engine/Zlib.h"
+#include "play/CommandTable.h"
 #include "scene/SceneDocument.h"
 
 namespace pomarelle::testing {

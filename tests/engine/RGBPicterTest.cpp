@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "PictureSamples.h"
 #include "engine/Drawing.h"
 #include "engine/RGBPicter.h"
 #include "engine/Zlib.h"
 #include "engine/formats/BmpFormat.h"
-#include "PictureSamples.h"
 #include "support/FakeMessages.h"
 
 namespace pomarelle {

@@ -14,9 +14,8 @@ namespace fs = std::filesystem;
 
 // The Save command's three file types: the scene document, the whole
 // picture, the fruit alone.
-class SaveCommandFaults
-    : public PlayFixture,
-      public ::testing::WithParamInterface<std::tuple<SaveKind, WriteFault>> {
+class SaveCommandFaults : public PlayFixture,
+                          public ::testing::WithParamInterface<std::tuple<SaveKind, WriteFault>> {
 protected:
     SaveKind Type() const { return std::get<0>(GetParam()); }
     WriteFault Fault() const { return std::get<1>(GetParam()); }
@@ -54,7 +53,8 @@ TEST_P(SaveCommandFaults, ShowTheMessageLoseNothingAndTheFormCarriesOn) {
     DragTemplateTo(ptHat, 280, 320);
     EXPECT_EQ(Stickers(), 3);
     TmpfsMount good("4m");
-    const fs::path elsewhere = good.Path() / (Type() == SaveKind::Scene ? "again.vmq" : "again.bmp");
+    const fs::path elsewhere =
+        good.Path() / (Type() == SaveKind::Scene ? "again.vmq" : "again.bmp");
     Save(elsewhere);
     EXPECT_EQ(desk->Messages.Messages.size(), 1u);
     ASSERT_TRUE(fs::is_regular_file(elsewhere));
@@ -69,16 +69,16 @@ TEST_P(SaveCommandFaults, ShowTheMessageLoseNothingAndTheFormCarriesOn) {
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<SaveKind, WriteFault>>& info) {
     static const char* const kTypes[] = {"", "Document", "WholePicture", "Fruit"};
-    return std::string(kTypes[std::size_t(std::get<0>(info.param))]) + Describe(std::get<1>(info.param));
+    return std::string(kTypes[std::size_t(std::get<0>(info.param))]) +
+           Describe(std::get<1>(info.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFileTypeAndFault, SaveCommandFaults,
-                         ::testing::Combine(::testing::Values(SaveKind::Scene, SaveKind::Picture,
-                                                              SaveKind::Fruit),
-                                            ::testing::Values(WriteFault::ReadOnly,
-                                                              WriteFault::Full,
-                                                              WriteFault::FolderInTheWay)),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    EveryFileTypeAndFault, SaveCommandFaults,
+    ::testing::Combine(::testing::Values(SaveKind::Scene, SaveKind::Picture, SaveKind::Fruit),
+                       ::testing::Values(WriteFault::ReadOnly, WriteFault::Full,
+                                         WriteFault::FolderInTheWay)),
+    CaseName);
 
 } // namespace
 } // namespace pomarelle::testing

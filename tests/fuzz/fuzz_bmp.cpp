@@ -15,11 +15,11 @@
 #include <span>
 #include <vector>
 
-#include "engine/formats/BmpRowStream.h"
 #include "engine/Numbers.h"
 #include "engine/RGBPicter.h"
-#include "engine/formats/BmpFormat.h"
 #include "engine/Zlib.h"
+#include "engine/formats/BmpFormat.h"
+#include "engine/formats/BmpRowStream.h"
 
 namespace {
 

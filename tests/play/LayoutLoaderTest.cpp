@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Drawing.h"
-#include "play/CommandTable.h"
 #include "engine/formats/LayoutFormat.h"
+#include "play/CommandTable.h"
 #include "play/LayoutLoader.h"
 #include "support/FakeMessages.h"
 
@@ -16,9 +16,8 @@ TEST(ButtonLookFor, FlagsAndModeFollowTheId) {
         std::int32_t Mode;
     };
     const Case cases[] = {
-        {3, 8, dmKeyed},        {10, 8, dmKeyed},       {cmClose, 24, dmKeyed},
-        {cmNew, 24, dmCopy},    {cmUndo, 56, dmCopy},   {cmRedo, 56, dmCopy},
-        {cmOpen, 24, dmCopy},
+        {3, 8, dmKeyed},      {10, 8, dmKeyed},     {cmClose, 24, dmKeyed}, {cmNew, 24, dmCopy},
+        {cmUndo, 56, dmCopy}, {cmRedo, 56, dmCopy}, {cmOpen, 24, dmCopy},
     };
     for (const Case& c : cases) {
         const ButtonLook look = ButtonLookFor(c.Id);

@@ -168,10 +168,12 @@ TEST_F(PlayFixture, ShortcutsRunTheirCommandsWithCtrlAloneAndF1WithAnyKeys) {
 
 TEST(CommandTable, EachCommandHintNamesItsKey) {
     const std::pair<std::int32_t, const char*> cases[] = {
-        {cmClose, "Close  (Alt+F4)"}, {cmNew, "New  (Ctrl+N)"},   {cmSave, "Save  (Ctrl+S)"},
-        {cmPrint, "Print  (Ctrl+P)"}, {cmUndo, "Undo  (Ctrl+Z)"}, {cmRedo, "Redo  (Ctrl+Y)"},
-        {cmOpen, "Open  (Ctrl+O)"},   {cmSettings, "Options"},    {cmHelp, "Help  (F1)"},
-        {cmAbout, ""},                {cmDragWindow, ""},         {1, "Lemon"},
+        {cmClose, "Close  (Alt+F4)"}, {cmNew, "New  (Ctrl+N)"},
+        {cmSave, "Save  (Ctrl+S)"},   {cmPrint, "Print  (Ctrl+P)"},
+        {cmUndo, "Undo  (Ctrl+Z)"},   {cmRedo, "Redo  (Ctrl+Y)"},
+        {cmOpen, "Open  (Ctrl+O)"},   {cmSettings, "Options"},
+        {cmHelp, "Help  (F1)"},       {cmAbout, ""},
+        {cmDragWindow, ""},           {1, "Lemon"},
     };
     for (const auto& [id, hint] : cases) {
         EXPECT_EQ(HintText(id), hint) << id;

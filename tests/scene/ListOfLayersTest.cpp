@@ -115,7 +115,8 @@ struct ButtonCase {
     std::int32_t mode;
 };
 
-class AddButtonWithLook : public ListOfLayersTest, public ::testing::WithParamInterface<ButtonCase> {};
+class AddButtonWithLook : public ListOfLayersTest,
+                          public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(AddButtonWithLook, TakesTheFlagsAndModeItIsHanded) {
     const ButtonCase c = GetParam();
