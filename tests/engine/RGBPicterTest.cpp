@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-
 #include "PictureSamples.h"
 #include "engine/Drawing.h"
 #include "engine/RGBPicter.h"
@@ -14,7 +10,6 @@
 namespace pomarelle {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::FakeMessages;
 
 TEST(NewPicter, FillsWithTheColourOrLeavesBlack) {
