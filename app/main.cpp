@@ -6,10 +6,10 @@
 
 #include <QPalette>
 
+#include "platform/posix/PosixFileSystem.h"
 #include "platform/qt/ErrorReportingApplication.h"
 #include "platform/qt/ErrorText.h"
 #include "platform/qt/JsonSettingsStore.h"
-#include "platform/qt/PosixFileSystem.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFormWindow.h"

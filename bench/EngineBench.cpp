@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Drawing.h"
+#include "engine/SharpenFilter.h"
 
 namespace pomarelle {
 namespace {

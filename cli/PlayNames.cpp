@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "play/CommandTable.h"
+
 namespace pomarelle::cli {
 
 namespace {
@@ -11,8 +13,7 @@ constexpr std::array<std::string_view, 10> kFruits = {
     "Pineapple", "Tomato", "Orange", "Watermelon", "Pear",
 };
 
-constexpr std::int32_t kFirstPartId = 41;
-constexpr std::array<std::string_view, 11> kParts = {
+constexpr std::array<std::string_view, kLastPartId - kFirstPartId + 1> kParts = {
     "Bow tie", "Ear",           "Eye",   "Eyebrow", "Hat",   "Mustache",
     "Pocket",  "Walking stick", "Watch", "Nose",    "Mouth",
 };

@@ -7,10 +7,11 @@
 #include <stdexcept>
 
 #include "cli/HeadlessDesk.h"
-#include "engine/CursorImage.h"
 #include "engine/DataResources.h"
 #include "engine/RGBPicter.h"
 #include "engine/Zlib.h"
+#include "engine/formats/BmpFormat.h"
+#include "engine/formats/CursorImage.h"
 #include "play/LayoutLoader.h"
 
 namespace pomarelle::cli {

@@ -82,8 +82,9 @@ struct PanelColours {
     static constexpr std::uint8_t Fill[3] = {122, 211, 239};
 };
 
-// The fixed 5 x 5 sharpening filter, in place; the outer two rows and columns
-// keep their pixels. Pictures under 5 pixels either way are left alone.
-void SharpenPicter(TRGBPicter& picture);
+// The panel fill as one 0xRRGGBB value, for the side windows and their controls.
+inline constexpr PackedColor kPanelFillColour = PackedColor(PanelColours::Fill[0]) << 16 |
+                                                PackedColor(PanelColours::Fill[1]) << 8 |
+                                                PackedColor(PanelColours::Fill[2]);
 
 } // namespace pomarelle

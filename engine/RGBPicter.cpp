@@ -4,40 +4,25 @@
 #include <cstring>
 #include <new>
 
-#include "engine/AtomicFile.h"
 #include "engine/DataResources.h"
 #include "engine/Numbers.h"
 #include "engine/Zlib.h"
+#include "engine/formats/BmpFormat.h"
 
 namespace pomarelle {
 
 namespace {
 
 // Limits that no picture of the toy comes near; anything larger is damage.
-constexpr std::int32_t kMaxSide = 16384;
 constexpr std::size_t kMaxInflatedPicture = 256u * 1024 * 1024;
-constexpr std::size_t kBmpPixelOffset = 64;
 
-std::size_t PaddedRowBytes(std::int32_t width) {
-    return (std::size_t(width) * 3 + 3) & ~std::size_t(3);
+void ReportLoadFailure(IMessages& messages) {
+    messages.ShowMessage("Error loading image", "Error", MessageIcon::None);
 }
 
-std::uint32_t ReadLe32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-           std::uint32_t(p[3]) << 24;
-}
+} // namespace
 
-void PutLe16(std::uint8_t* p, std::uint32_t v) {
-    p[0] = std::uint8_t(v);
-    p[1] = std::uint8_t(v >> 8);
-}
-
-void PutLe32(std::uint8_t* p, std::uint32_t v) {
-    PutLe16(p, v);
-    PutLe16(p + 2, v >> 16);
-}
-
-void MakeEmpty(TRGBPicter& picture) {
+void ClearPicter(TRGBPicter& picture) {
     picture.Pixels.clear();
     picture.Pixels.shrink_to_fit();
     picture.Width = 0;
@@ -47,71 +32,20 @@ void MakeEmpty(TRGBPicter& picture) {
     picture.StreamedFrom.clear();
 }
 
-std::vector<std::uint8_t> ZeroedStorage(std::int32_t width, std::int32_t height) {
+std::vector<std::uint8_t> PicterStorage(std::int32_t width, std::int32_t height) {
     return std::vector<std::uint8_t>(std::size_t(width) * std::size_t(height) * 3 +
                                      kPicterSpareBytes);
 }
 
-void ReportLoadFailure(IMessages& messages) {
-    messages.ShowMessage("Error loading image", "Error", MessageIcon::None);
-}
-
-// Copies the BMP's rows into the picture, bottom row first as stored; false
-// when the file is not a 24-bit picture whose rows all lie inside the data.
-bool CopyBmpRows(std::span<const std::uint8_t> bmp, TRGBPicter& picture) {
-    if (bmp.size() < 26) {
-        return false;
-    }
-    const std::uint32_t offset = ReadLe32(&bmp[10]);
-    const auto width = std::int32_t(ReadLe32(&bmp[18]));
-    const auto height = std::int32_t(ReadLe32(&bmp[22]));
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
-        return false;
-    }
-    const std::size_t rowBytes = PaddedRowBytes(width);
-    if (offset > bmp.size() || bmp.size() - offset < rowBytes * std::size_t(height)) {
-        return false;
-    }
-    picture.Width = width;
-    picture.Height = height;
-    picture.Pixels = ZeroedStorage(width, height);
-    // Whole padded file rows land at the memory row stride; each row's
-    // padding is overwritten by the next copy and the last one falls into
-    // the spare bytes.
-    const std::uint8_t* src = bmp.data() + offset;
-    std::uint8_t* dst = picture.Pixels.data();
-    for (std::int32_t y = 0; y < height; ++y) {
-        std::memcpy(dst, src, rowBytes);
-        src += rowBytes;
-        dst += picture.RowBytes();
-    }
-    return true;
-}
-
-} // namespace
-
-bool DecodeBmp(std::span<const std::uint8_t> bmp, TRGBPicter& picture) {
-    MakeEmpty(picture);
-    if (!CopyBmpRows(bmp, picture)) {
-        MakeEmpty(picture);
-        return false;
-    }
-    FlipPicterRows(picture);
-    picture.KeyBlue = picture.Pixels[0];
-    picture.KeyGreen = picture.Pixels[1];
-    picture.KeyRed = picture.Pixels[2];
-    return true;
-}
-
 PicterPtr NewPicter(std::int32_t width, std::int32_t height, PackedColor colour) {
-    if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) {
+    if (width < 0 || height < 0 || width > kMaxPicterSide || height > kMaxPicterSide) {
         return nullptr;
     }
     try {
         auto picture = std::make_unique<TRGBPicter>();
         picture->Width = width;
         picture->Height = height;
-        picture->Pixels = ZeroedStorage(width, height);
+        picture->Pixels = PicterStorage(width, height);
         if (colour != 0) {
             const std::uint8_t bgr[3] = {std::uint8_t(colour), std::uint8_t(colour >> 8),
                                          std::uint8_t(colour >> 16)};
@@ -131,7 +65,7 @@ PicterPtr NewPicter(std::int32_t width, std::int32_t height, PackedColor colour)
 
 void LoadPicterFromResource(TRGBPicter& picture, std::string_view resourceName, double scale,
                             IMessages& messages) {
-    MakeEmpty(picture);
+    ClearPicter(picture);
     const auto resource = FindDataResource(resourceName);
     if (!resource || resource->empty()) {
         ReportLoadFailure(messages);
@@ -156,7 +90,7 @@ void ResizePicter(TRGBPicter& picture, std::int32_t newWidth, std::int32_t newHe
         picture.Height = 0;
         return;
     }
-    std::vector<std::uint8_t> fresh = ZeroedStorage(newWidth, newHeight);
+    std::vector<std::uint8_t> fresh = PicterStorage(newWidth, newHeight);
     const double ratioY = RatioToDouble(picture.Height, newHeight);
     const std::vector<std::int32_t> sourceColumn = SampledColumns(picture.Width, newWidth);
     std::uint8_t* dst = fresh.data();
@@ -205,43 +139,6 @@ PackedColor PicterPixel(const TRGBPicter& picture, std::int32_t x, std::int32_t 
     }
     const std::uint8_t* p = picture.Row(y - 1) + std::size_t(x - 1) * 3;
     return PackedColor(p[0]) | PackedColor(p[1]) << 8 | PackedColor(p[2]) << 16;
-}
-
-std::vector<std::uint8_t> EncodeBmp(const TRGBPicter& picture) {
-    const std::size_t rowBytes = PaddedRowBytes(picture.Width);
-    const std::size_t dataBytes = rowBytes * std::size_t(picture.Height);
-    std::vector<std::uint8_t> file(kBmpPixelOffset + dataBytes);
-    std::uint8_t* h = file.data();
-    h[0] = 'B';
-    h[1] = 'M';
-    PutLe32(h + 2, std::uint32_t(file.size()));
-    PutLe32(h + 10, kBmpPixelOffset);
-    PutLe32(h + 14, 40);
-    PutLe32(h + 18, std::uint32_t(picture.Width));
-    PutLe32(h + 22, std::uint32_t(picture.Height));
-    PutLe16(h + 26, 1);
-    PutLe16(h + 28, 24);
-    // Compression, sizes, resolutions and colour counts stay zero, and so do
-    // the ten bytes between the headers and the pixels.
-    std::uint8_t* dst = file.data() + kBmpPixelOffset;
-    for (std::int32_t y = picture.Height - 1; y >= 0; --y, dst += rowBytes) {
-        std::memcpy(dst, picture.Row(y), picture.RowBytes());
-    }
-    return file;
-}
-
-void SavePicterToBmp(TRGBPicter& picture, const std::string& fileName, IMessages& messages) {
-    const std::vector<std::uint8_t> file = EncodeBmp(picture);
-    switch (WriteFileAtomically(fileName, file)) {
-    case WriteResult::Ok:
-        break;
-    case WriteResult::CantCreate:
-        messages.ShowMessage("Can't create the file", "Error", MessageIcon::Error);
-        break;
-    case WriteResult::CantWrite:
-        messages.ShowMessage("Can't write to file", "Error", MessageIcon::Error);
-        break;
-    }
 }
 
 } // namespace pomarelle

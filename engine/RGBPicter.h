@@ -15,6 +15,10 @@ namespace pomarelle {
 // rows into the tighter memory rows, and the last row's padding lands here.
 inline constexpr std::size_t kPicterSpareBytes = 1000;
 
+// The longest side a picture may have: no picture of the toy comes near it,
+// so anything larger is damage.
+inline constexpr std::int32_t kMaxPicterSide = 16384;
+
 // A 24-bit picture in memory: rows top first, pixels blue-green-red, rows
 // without padding (stride Width * 3), and a transparency key colour.
 struct TRGBPicter {
@@ -42,6 +46,12 @@ using PicterPtr = std::unique_ptr<TRGBPicter>;
 // Blue in bits 0-7, green in 8-15, red in 16-23.
 using PackedColor = std::uint32_t;
 
+// Takes the pixels, the size and the key colour away; the name stays.
+void ClearPicter(TRGBPicter& picture);
+
+// Zeroed storage for a picture of that size, with the spare bytes after it.
+std::vector<std::uint8_t> PicterStorage(std::int32_t width, std::int32_t height);
+
 // A new picture of the given size, every pixel set to colour (0 leaves it
 // black); none when the storage cannot be had.
 PicterPtr NewPicter(std::int32_t width, std::int32_t height, PackedColor colour);
@@ -52,12 +62,6 @@ PicterPtr NewPicter(std::int32_t width, std::int32_t height, PackedColor colour)
 // throws ZlibError.
 void LoadPicterFromResource(TRGBPicter& picture, std::string_view resourceName, double scale,
                             IMessages& messages);
-
-// Turns the inflated bytes of a 24-bit bottom-up BMP into the picture, top
-// row first, its key colour taken from the top-left pixel. False, with the
-// picture left empty, when the bytes are not such a picture. The bytes come
-// from the program's own resources, but every length is still checked.
-bool DecodeBmp(std::span<const std::uint8_t> bmp, TRGBPicter& picture);
 
 // Replaces the pixels by a point-sampled copy of the new size.
 void ResizePicter(TRGBPicter& picture, std::int32_t newWidth, std::int32_t newHeight);
@@ -72,14 +76,5 @@ void FlipPicterRows(TRGBPicter& picture);
 
 // The packed colour at 1-based column x and row y; 0 outside the picture.
 PackedColor PicterPixel(const TRGBPicter& picture, std::int32_t x, std::int32_t y);
-
-// Writes the picture as a 24-bit BMP file. The file is written beside the
-// target under a temporary name and renamed over it only when complete, so a
-// failed save never damages an existing file. Failures are reported through
-// the messages port.
-void SavePicterToBmp(TRGBPicter& picture, const std::string& fileName, IMessages& messages);
-
-// The bytes of the BMP file that SavePicterToBmp writes.
-std::vector<std::uint8_t> EncodeBmp(const TRGBPicter& picture);
 
 } // namespace pomarelle

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/BmpRowStream.h"
 #include "engine/DataResources.h"
 #include "engine/Drawing.h"
 #include "engine/Numbers.h"
+#include "engine/formats/BmpRowStream.h"
 
 namespace pomarelle {
 

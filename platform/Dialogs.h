@@ -6,9 +6,17 @@
 
 namespace pomarelle {
 
+// What the save dialog's chosen file type writes; the values are the types'
+// 1-based places in the dialog's list.
+enum class SaveKind : std::int32_t {
+    Scene = 1,   // the scene document of all ten fruits
+    Picture = 2, // the whole picture on show
+    Fruit = 3,   // the current fruit alone
+};
+
 struct SaveChoice {
-    std::string FileName;   // full path as confirmed
-    std::int32_t TypeIndex; // 1-based index of the chosen file type
+    std::string FileName; // full path as confirmed
+    SaveKind Kind;        // the chosen file type
 };
 
 // The modal file and print dialogs.

@@ -20,6 +20,7 @@ enum VirtualKey : std::int32_t {
     vkReturn = 13,
     vkEscape = 27,
     vkF1 = 112,
+    vkF4 = 115,
 };
 
 // What a window host delivers to the logic of the form it shows. The host

@@ -3,6 +3,8 @@
 #include "engine/DataResources.h"
 #include "engine/Drawing.h"
 #include "engine/Zlib.h"
+#include "play/CommandTable.h"
+#include "play/PlayGeometry.h"
 
 namespace pomarelle {
 
@@ -31,10 +33,12 @@ void HandleRecord(LayoutKind kind, const LayoutFields& f, LayoutTargets& t) {
     }
     case lkButtons: {
         const std::int32_t id = Number(f[5]);
-        TLayer* layer = t.Buttons->AddButton(Number(f[0]), Number(f[1]), f[2], f[3], f[4], id);
-        if (id == 17) {
+        const ButtonLook look = ButtonLookFor(id);
+        TLayer* layer = t.Buttons->AddButton(Number(f[0]), Number(f[1]), f[2], f[3], f[4], id,
+                                             look.Flags, look.Mode);
+        if (id == cmUndo) {
             t.UndoButton = layer;
-        } else if (id == 18) {
+        } else if (id == cmRedo) {
             t.RedoButton = layer;
         }
         break;
@@ -49,6 +53,23 @@ void HandleRecord(LayoutKind kind, const LayoutFields& f, LayoutTargets& t) {
 }
 
 } // namespace
+
+ButtonLook ButtonLookFor(std::int32_t id) {
+    ButtonLook look{lfButton, dmKeyed};
+    // Command buttons react over their whole box; the round fruit buttons are
+    // pixel-tested. Every command button but Close is drawn opaque.
+    if (id > kLastFruitId) {
+        look.Flags |= lfBoxHit;
+    }
+    if (id > cmClose) {
+        look.Mode = dmCopy;
+    }
+    // Undo and redo start disabled until there is something to step to.
+    if (id == cmUndo || id == cmRedo) {
+        look.Flags |= lfDisabled;
+    }
+    return look;
+}
 
 std::string LayoutText(std::string_view resourceName) {
     const auto resource = FindDataResource(resourceName);

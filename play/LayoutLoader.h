@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "play/LayoutFormat.h"
+#include "engine/formats/LayoutFormat.h"
 #include "scene/ListOfLayers.h"
 
 namespace pomarelle {
@@ -28,6 +28,13 @@ struct LayoutTargets {
     TLayer* UndoButton = nullptr;
     TLayer* RedoButton = nullptr;
 };
+
+// How a button of the buttons table is drawn and hit, by the id it carries.
+struct ButtonLook {
+    std::uint32_t Flags; // lfButton and the rest
+    std::int32_t Mode;
+};
+ButtonLook ButtonLookFor(std::int32_t id);
 
 // Reads one layout table into its list by kind. False, with nothing added,
 // when the resource is missing or empty.

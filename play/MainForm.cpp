@@ -5,6 +5,8 @@
 #include "engine/DataResources.h"
 #include "engine/Drawing.h"
 #include "engine/Numbers.h"
+#include "engine/SharpenFilter.h"
+#include "engine/formats/BmpFormat.h"
 #include "play/CommandTable.h"
 #include "play/LayoutLoader.h"
 #include "play/PictureExport.h"
@@ -427,7 +429,11 @@ void TMainForm::RunCommand(std::int32_t id, TLayer* layer) {
     case cmRedo:
         EndDragBeforeRebuild();
         ForgetStickerReferences();
-        currentFruitLayers_->StepHistory(id == cmUndo ? 1 : 2);
+        if (id == cmUndo) {
+            currentFruitLayers_->Undo();
+        } else {
+            currentFruitLayers_->Redo();
+        }
         UpdateHistoryButtons();
         MarkAll();
         break;
@@ -496,39 +502,17 @@ void TMainForm::UpdateHistoryButtons() {
 }
 
 bool TMainForm::FormKeyDown(std::int32_t key, KeyShift shift) {
-    if (key == vkF1) {
-        RunCommand(cmHelp, nullptr);
-        return true;
-    }
-    if (!shift.Ctrl || shift.Shift || shift.Alt) {
+    const std::optional<std::int32_t> command = CommandForKey(key, shift);
+    if (!command) {
         return false;
     }
-    switch (key) {
-    case 'N':
-        RunCommand(cmNew, nullptr);
+    // Undo and redo keys are used up even when there is nothing to step to.
+    if ((*command == cmUndo && !currentFruitLayers_->CanUndo()) ||
+        (*command == cmRedo && !currentFruitLayers_->CanRedo())) {
         return true;
-    case 'O':
-        RunCommand(cmOpen, nullptr);
-        return true;
-    case 'P':
-        RunCommand(cmPrint, nullptr);
-        return true;
-    case 'S':
-        RunCommand(cmSave, nullptr);
-        return true;
-    case 'Y':
-        if (currentFruitLayers_->CanRedo()) {
-            RunCommand(cmRedo, nullptr);
-        }
-        return true;
-    case 'Z':
-        if (currentFruitLayers_->CanUndo()) {
-            RunCommand(cmUndo, nullptr);
-        }
-        return true;
-    default:
-        return false;
     }
+    RunCommand(*command, nullptr);
+    return true;
 }
 
 // ---- hover ----------------------------------------------------------------
@@ -605,17 +589,15 @@ void TMainForm::SaveCommand() {
         return;
     }
     // The chosen type alone decides what is written, whatever the extension.
-    switch (choice->TypeIndex) {
-    case 1:
+    switch (choice->Kind) {
+    case SaveKind::Scene:
         SaveScene(AllFruitLayers(), choice->FileName, paletteBase_, ports_.Messages);
         break;
-    case 2:
+    case SaveKind::Picture:
         ExportPicture(choice->FileName);
         break;
-    case 3:
+    case SaveKind::Fruit:
         ExportFruit(choice->FileName);
-        break;
-    default:
         break;
     }
     RememberFolderOf(choice->FileName);

@@ -1,6 +1,7 @@
 #include "play/PictureExport.h"
 
 #include "engine/Drawing.h"
+#include "engine/SharpenFilter.h"
 #include "scene/LayerDrawing.h"
 
 namespace pomarelle {

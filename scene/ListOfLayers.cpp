@@ -70,18 +70,10 @@ void TListOfLayers::AddHotArea(std::int32_t left, std::int32_t top, std::int32_t
 
 TLayer* TListOfLayers::AddButton(std::int32_t left, std::int32_t top, std::string_view upName,
                                  std::string_view hotName, std::string_view downName,
-                                 std::int32_t id) {
+                                 std::int32_t id, std::uint32_t flags, std::int32_t mode) {
     TLayer* layer = NewLayer();
-    layer->Mode = dmKeyed;
-    layer->Flags = lfButton;
-    // Command buttons react over their whole box and are drawn opaque; the
-    // round fruit buttons are keyed and pixel-tested.
-    if (id > 10) {
-        layer->Flags |= lfBoxHit;
-    }
-    if (id > 11) {
-        layer->Mode = dmCopy;
-    }
+    layer->Mode = mode;
+    layer->Flags = lfButton | flags;
     layer->Left = left;
     layer->Top = top;
     layer->State = lsUp;
@@ -91,10 +83,6 @@ TLayer* TListOfLayers::AddButton(std::int32_t left, std::int32_t top, std::strin
     layer->ImageHot = pictures_.LoadImage(hotName);
     layer->ImageDown = pictures_.LoadImage(downName);
     layer->Image = layer->ImageUp;
-    // Undo and redo start disabled until there is something to step to.
-    if (id == 17 || id == 18) {
-        layer->Flags |= lfDisabled;
-    }
     if (layer->ImageDown == -1) {
         layer->ImageDown = layer->ImageHot;
     }
@@ -272,11 +260,15 @@ void TListOfLayers::EndChange(bool onlyIfChanged) {
     history_.StorePending();
 }
 
-void TListOfLayers::StepHistory(std::int32_t direction) {
-    const TSnapshot* state =
-        direction == 1 ? history_.Undo([this](TSnapshot& onShow) { SnapshotInto(onShow); })
-                       : history_.Redo();
-    if (state != nullptr) {
+void TListOfLayers::Undo() {
+    if (const TSnapshot* state =
+            history_.Undo([this](TSnapshot& onShow) { SnapshotInto(onShow); })) {
+        Restore(*state);
+    }
+}
+
+void TListOfLayers::Redo() {
+    if (const TSnapshot* state = history_.Redo()) {
         Restore(*state);
     }
 }

@@ -16,7 +16,7 @@ namespace pomarelle {
 // layer up, hit-tested from the top layer down, with an undo and redo history
 // of its own. The list owns its layers; a TLayer* it hands out stays valid
 // until that layer is deleted or the list is cleared or rebuilt (Clear,
-// StepHistory, loading a scene document).
+// Undo, Redo, loading a scene document).
 class TListOfLayers {
 public:
     explicit TListOfLayers(TListOfImages& pictures) : pictures_(pictures) {}
@@ -41,9 +41,11 @@ public:
     // An invisible area that reacts like a button.
     void AddHotArea(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                     std::int32_t id);
-    // A button with three looks, each loaded into a new slot of Pictures().
+    // A button with three looks, each loaded into a new slot of Pictures(),
+    // drawn in mode and carrying lfButton with the given flags.
     TLayer* AddButton(std::int32_t left, std::int32_t top, std::string_view upName,
-                      std::string_view hotName, std::string_view downName, std::int32_t id);
+                      std::string_view hotName, std::string_view downName, std::int32_t id,
+                      std::uint32_t flags, std::int32_t mode);
     // A bevelled frame rectangle.
     void AddFrame(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height);
 
@@ -84,8 +86,9 @@ public:
     void EndChange(bool onlyIfChanged);
     bool CanUndo() const { return history_.CanUndo(); }
     bool CanRedo() const { return history_.CanRedo(); }
-    // 1 steps back (undo); any other direction steps forward (redo).
-    void StepHistory(std::int32_t direction);
+    // Step back or forward through the history; nothing when there is no step.
+    void Undo();
+    void Redo();
     void ClearHistory() { history_.Clear(); }
     const TLayerHistory& History() const { return history_; }
 

@@ -56,7 +56,7 @@ const std::string& TfrmAbout::MakerLine() {
 }
 
 TfrmAbout::TfrmAbout(AboutPorts ports, Rect owner) : ports_(ports) {
-    const TSideControl version = Label("lblVersion", "Version 2.2", 100, 48, 53);
+    const TSideControl version = Label("lblVersion", "Version " POMARELLE_VERSION, 100, 48, 53);
     AddControl(version);
     AddControl(Label("Label4", MakerLine(), 100, 64, 158));
     AddControl(Link("Label5", WebSiteAddress(), 100, 80, 123, kWebSiteTag));

@@ -14,7 +14,7 @@ struct AboutPorts {
     IDesktop& Desktop;
 };
 
-// The About window (unit shwInfo): title, icon, version, the maker's line and
+// The About window: title, icon, version, the maker's line and
 // two links to the maker's web site, over the shared side-window frame.
 class TfrmAbout : public TSideForm {
 public:

@@ -1,10 +1,10 @@
 #include "side/SettingsForm.h"
 
+#include "engine/Drawing.h"
+
 namespace pomarelle {
 
 namespace {
-
-constexpr PackedColor kWindowColour = 0x7AD3EF; // the panel's fill, behind the check boxes
 
 TSideControl CheckBox(std::string name, std::string caption, std::int32_t top, std::int32_t width,
                       bool checked) {
@@ -19,7 +19,7 @@ TSideControl CheckBox(std::string name, std::string caption, std::int32_t top, s
     box.Bold = true;
     box.PointingHand = true;
     box.Checked = checked;
-    box.Background = kWindowColour;
+    box.Background = kPanelFillColour; // the window behind the check boxes
     return box;
 }
 

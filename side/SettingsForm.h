@@ -13,7 +13,7 @@ struct SettingsPorts {
     ISettingsStore& Store;
 };
 
-// The Settings window (unit options): two check boxes for the sounds and
+// The Settings window: two check boxes for the sounds and
 // hints flags, OK to keep them, Cancel to leave everything as it was.
 class TfrmSettings : public TSideForm {
 public:

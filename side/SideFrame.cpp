@@ -48,7 +48,7 @@ TSideFrame::TSideFrame(SideFramePorts ports, IFrameButtons& buttons, std::int32_
     layers_->AddHotArea(0, 0, width_, height_, kDragWindowId);
     // No down picture: the pressed look is the red cross of the hot look.
     closeButton_ = layers_->AddButton(width_ - kCloseButtonRightInset, kCloseButtonTop,
-                                      "SmlButton47", "SmlButton48", "", kCloseButtonId);
+                                      "SmlButton47", "SmlButton48", "", kCloseButtonId, 0, dmKeyed);
     Render();
 }
 

@@ -30,7 +30,7 @@
 #include <vector>
 #include <zlib.h>
 
-#include "play/LayoutFormat.h"
+#include "engine/formats/LayoutFormat.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;

@@ -18,6 +18,7 @@
 
 #include "engine/DataResources.h"
 #include "engine/RGBPicter.h"
+#include "play/CommandTable.h"
 #include "play/MainForm.h"
 #include "support/FakePorts.h"
 
@@ -199,7 +200,7 @@ int Fruits(const char* out) {
     cairo_t* cr = cairo_create(surface);
     for (std::int32_t fruit = 1; fruit <= 10; ++fruit) {
         toy.Show(fruit);
-        toy.form.RunCommand(12, nullptr);
+        toy.form.RunCommand(cmNew, nullptr);
         toy.Decorate(fruit, fruit);
         toy.form.Paint();
         cairo_surface_t* one = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 592, 673);

@@ -15,7 +15,7 @@ struct FileType {
     const char* Suffix;
 };
 
-// In the order of their type index. Qt reads the pattern from the parentheses;
+// In the order of SaveKind. Qt reads the pattern from the parentheses;
 // HideNameFilterDetails shows the names alone.
 constexpr std::array<FileType, 3> kSaveTypes{{
     {"Save data - *.vmq", "vmq"},
@@ -100,7 +100,7 @@ std::optional<SaveChoice> QtDialogs::AskSaveFile() {
     const int index = SaveTypeOf(dialog.selectedNameFilter());
     lastType_ = index >= 0 ? index + 1 : 1;
     lastName_ = dialog.selectedFiles().first();
-    return SaveChoice{lastName_.toStdString(), lastType_};
+    return SaveChoice{lastName_.toStdString(), SaveKind(lastType_)};
 }
 
 std::optional<std::string> QtDialogs::AskOpenFile() {

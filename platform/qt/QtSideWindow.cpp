@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "engine/Drawing.h"
 #include "engine/RGBPicter.h"
 #include "platform/qt/FormEventRelay.h"
 #include "side/SideForm.h"
@@ -78,7 +79,7 @@ QtSideWindow::QtSideWindow(QWidget* owner)
     setModal(true);
     setFont(SideWindowFont());
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(122, 211, 239));
+    colours.setColor(QPalette::Window, FromPacked(kPanelFillColour));
     setPalette(colours);
 }
 

@@ -4,7 +4,7 @@
 #include <QAudioFormat>
 #include <QMediaDevices>
 
-#include "platform/qt/WaveFile.h"
+#include "engine/formats/WaveFile.h"
 
 namespace pomarelle {
 

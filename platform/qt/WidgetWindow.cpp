@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "engine/CursorImage.h"
 #include "engine/DataResources.h"
+#include "engine/formats/CursorImage.h"
 
 namespace pomarelle {
 

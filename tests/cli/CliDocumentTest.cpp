@@ -3,6 +3,7 @@
 #include "CliFixture.h"
 #include "cli/JsonText.h"
 #include "engine/Zlib.h"
+#include "play/CommandTable.h"
 #include "scene/SceneDocument.h"
 
 namespace pomarelle::testing {
@@ -100,7 +101,7 @@ TEST_F(CliInfo, ListsEveryFruitWithTheStickersSavedBottomFirst) {
 TEST_F(CliInfo, ShowsPositionsInDesignUnitsAsStored) {
     // Saved at scale 800x600 gives: pixels times the scale, truncated.
     Start(800, 600);
-    DragTemplateTo(50, 200, 150);
+    DragTemplateTo(ptNose, 200, 150);
     SaveScene(form->AllFruitLayers(), File("small.vmq"), form->PaletteBase(), desk->Messages);
     const CliRun run = Run({"info", File("small.vmq")});
     ASSERT_EQ(run.Status, 0) << run.Err;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "play/CommandTable.h"
 #include "play/PlayFixture.h"
 #include "scene/SceneFile.h"
 
@@ -68,10 +69,10 @@ protected:
 
     // Eye then mouth on the Apple, a hat on the Peach, saved at scale 1.
     std::string MakeScene() {
-        DragTemplateTo(43, 300, 200);
-        DragTemplateTo(51, 320, 330);
+        DragTemplateTo(ptEye, 300, 200);
+        DragTemplateTo(ptMouth, 320, 330);
         form->SwitchFruit(Button(5));
-        DragTemplateTo(45, 280, 150);
+        DragTemplateTo(ptHat, 280, 150);
         const std::string file = File("scene.vmq");
         SaveScene(form->AllFruitLayers(), file, form->PaletteBase(), desk->Messages);
         EXPECT_TRUE(desk->Messages.Messages.empty());

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/CursorImage.h"
+#include "engine/formats/CursorImage.h"
 
 namespace pomarelle {
 namespace {

@@ -1,48 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-
+#include "PictureSamples.h"
 #include "engine/Drawing.h"
 #include "engine/RGBPicter.h"
 #include "engine/Zlib.h"
+#include "engine/formats/BmpFormat.h"
 #include "support/FakeMessages.h"
 
 namespace pomarelle {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::FakeMessages;
-
-// The test pattern stores each pixel's own 0-based position in its colour.
-int PatternX(PackedColor c) {
-    return int(c & 0xFF) + 256 * int((c >> 8) & 3);
-}
-int PatternY(PackedColor c) {
-    return int((c >> 8 & 0xFF) >> 2) + 64 * int(c >> 16 & 0xFF);
-}
-
-TRGBPicter Load(const char* name, double scale, FakeMessages& messages) {
-    TRGBPicter picture;
-    LoadPicterFromResource(picture, name, scale, messages);
-    return picture;
-}
-
-std::vector<std::uint8_t> ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-fs::path TempFolder() {
-    fs::path dir =
-        fs::temp_directory_path() /
-        ("pomarelle-engine-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 TEST(NewPicter, FillsWithTheColourOrLeavesBlack) {
     auto white = NewPicter(848, 713, 0xFFFFFF);
@@ -187,63 +155,6 @@ TEST(FlipPicterRows, SwapsRowsAndKeepsAnOddMiddle) {
     EXPECT_EQ(PicterPixel(p, 4, 1), bottom);
     EXPECT_EQ(PicterPixel(p, 4, 2), middle);
     EXPECT_EQ(PicterPixel(p, 4, 3), top);
-}
-
-TEST(SavePicterToBmp, WritesPaddedRowsThatLoadBack) {
-    FakeMessages messages;
-    TRGBPicter p = Load("PAT37", 1.0, messages);
-    const fs::path file = TempFolder() / "p37.bmp";
-    SavePicterToBmp(p, file, messages);
-    EXPECT_TRUE(messages.Messages.empty());
-    const auto bytes = ReadAll(file);
-    ASSERT_EQ(bytes.size(), 64u + 112 * 5);
-    EXPECT_EQ(bytes[0], 'B');
-    EXPECT_EQ(bytes[1], 'M');
-    EXPECT_EQ(bytes[10], 64);
-    EXPECT_EQ(bytes[14], 40);
-    EXPECT_EQ(bytes[28], 24);
-    for (int i = 54; i < 64; ++i) {
-        EXPECT_EQ(bytes[std::size_t(i)], 0);
-    }
-    // File rows run bottom first; each ends in one zero byte of padding.
-    for (int row = 0; row < 5; ++row) {
-        const std::uint8_t* r = bytes.data() + 64 + 112 * row;
-        EXPECT_EQ(r[111], 0);
-        for (int x = 0; x < 37; ++x) {
-            const PackedColor c = PackedColor(r[3 * x]) | PackedColor(r[3 * x + 1]) << 8 |
-                                  PackedColor(r[3 * x + 2]) << 16;
-            EXPECT_EQ(c, PicterPixel(p, x + 1, 5 - row));
-        }
-    }
-    // The picture itself is unchanged by the save.
-    EXPECT_EQ(PatternY(PicterPixel(p, 1, 1)), 0);
-}
-
-TEST(SavePicterToBmp, ReplacesALongerFileWhole) {
-    FakeMessages messages;
-    TRGBPicter p = Load("PAT345", 1.0, messages);
-    const fs::path file = TempFolder() / "big.bmp";
-    std::ofstream(file) << std::string(600000, 'x');
-    SavePicterToBmp(p, file, messages);
-    EXPECT_EQ(fs::file_size(file), 486984u);
-    EXPECT_TRUE(messages.Messages.empty());
-}
-
-TEST(SavePicterToBmp, ReportsAFileThatCannotBeCreated) {
-    FakeMessages messages;
-    auto p = NewPicter(4, 4, 0xFFFFFF);
-    const fs::path dir = TempFolder();
-    fs::create_directories(dir / "a-folder");
-    for (const fs::path& target : {dir / "missing" / "x.bmp", dir / "a-folder"}) {
-        messages.Messages.clear();
-        SavePicterToBmp(*p, target, messages);
-        ASSERT_EQ(messages.Messages.size(), 1u) << target;
-        EXPECT_EQ(messages.Messages[0].Text, "Can't create the file");
-        EXPECT_EQ(messages.Messages[0].Caption, "Error");
-        EXPECT_EQ(messages.Messages[0].Icon, MessageIcon::Error);
-    }
-    EXPECT_TRUE(fs::is_directory(dir / "a-folder"));
-    EXPECT_TRUE(fs::is_empty(dir / "a-folder"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/RGBPicter.h"
+#include "engine/formats/BmpFormat.h"
 #include "support/FakeMessages.h"
 #include "support/TmpfsMount.h"
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/BmpRowStream.h"
 #include "engine/DataResources.h"
 #include "engine/Drawing.h"
 #include "engine/ListOfImages.h"
 #include "engine/Numbers.h"
 #include "engine/StreamedPicter.h"
 #include "engine/Zlib.h"
+#include "engine/formats/BmpRowStream.h"
 #include "support/FakeMessages.h"
 
 namespace pomarelle {

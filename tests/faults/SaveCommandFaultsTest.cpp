@@ -14,11 +14,10 @@ namespace fs = std::filesystem;
 
 // The Save command's three file types: the scene document, the whole
 // picture, the fruit alone.
-class SaveCommandFaults
-    : public PlayFixture,
-      public ::testing::WithParamInterface<std::tuple<std::int32_t, WriteFault>> {
+class SaveCommandFaults : public PlayFixture,
+                          public ::testing::WithParamInterface<std::tuple<SaveKind, WriteFault>> {
 protected:
-    std::int32_t Type() const { return std::get<0>(GetParam()); }
+    SaveKind Type() const { return std::get<0>(GetParam()); }
     WriteFault Fault() const { return std::get<1>(GetParam()); }
 
     void Save(const fs::path& target) {
@@ -28,7 +27,7 @@ protected:
 };
 
 TEST_P(SaveCommandFaults, ShowTheMessageLoseNothingAndTheFormCarriesOn) {
-    FaultyFolder folder(Fault(), Type() == 1 ? "scene.vmq" : "scene.bmp");
+    FaultyFolder folder(Fault(), Type() == SaveKind::Scene ? "scene.vmq" : "scene.bmp");
     if (!folder.Possible()) {
         GTEST_SKIP() << "needs root to mount a small tmpfs";
     }
@@ -36,8 +35,8 @@ TEST_P(SaveCommandFaults, ShowTheMessageLoseNothingAndTheFormCarriesOn) {
     if (Fault() == WriteFault::ReadOnly && !folder.MadeReadOnly()) {
         GTEST_SKIP() << "could not remount the tmpfs read-only";
     }
-    DragTemplateTo(43, 300, 300);
-    DragTemplateTo(44, 320, 260);
+    DragTemplateTo(ptEye, 300, 300);
+    DragTemplateTo(ptEyebrow, 320, 260);
     ASSERT_EQ(Stickers(), 2);
 
     Save(folder.Target());
@@ -51,15 +50,16 @@ TEST_P(SaveCommandFaults, ShowTheMessageLoseNothingAndTheFormCarriesOn) {
 
     // The child's work is still on the stage and the next save elsewhere works.
     EXPECT_EQ(Stickers(), 2);
-    DragTemplateTo(45, 280, 320);
+    DragTemplateTo(ptHat, 280, 320);
     EXPECT_EQ(Stickers(), 3);
     TmpfsMount good("4m");
-    const fs::path elsewhere = good.Path() / (Type() == 1 ? "again.vmq" : "again.bmp");
+    const fs::path elsewhere =
+        good.Path() / (Type() == SaveKind::Scene ? "again.vmq" : "again.bmp");
     Save(elsewhere);
     EXPECT_EQ(desk->Messages.Messages.size(), 1u);
     ASSERT_TRUE(fs::is_regular_file(elsewhere));
     EXPECT_GT(fs::file_size(elsewhere), 0u);
-    if (Type() == 1) {
+    if (Type() == SaveKind::Scene) {
         form->RunCommand(cmNew, nullptr);
         desk->Dialogs.NextOpen = elsewhere.string();
         form->RunCommand(cmOpen, nullptr);
@@ -67,17 +67,18 @@ TEST_P(SaveCommandFaults, ShowTheMessageLoseNothingAndTheFormCarriesOn) {
     }
 }
 
-std::string CaseName(const ::testing::TestParamInfo<std::tuple<std::int32_t, WriteFault>>& info) {
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<SaveKind, WriteFault>>& info) {
     static const char* const kTypes[] = {"", "Document", "WholePicture", "Fruit"};
-    return std::string(kTypes[std::get<0>(info.param)]) + Describe(std::get<1>(info.param));
+    return std::string(kTypes[std::size_t(std::get<0>(info.param))]) +
+           Describe(std::get<1>(info.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFileTypeAndFault, SaveCommandFaults,
-                         ::testing::Combine(::testing::Values(1, 2, 3),
-                                            ::testing::Values(WriteFault::ReadOnly,
-                                                              WriteFault::Full,
-                                                              WriteFault::FolderInTheWay)),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    EveryFileTypeAndFault, SaveCommandFaults,
+    ::testing::Combine(::testing::Values(SaveKind::Scene, SaveKind::Picture, SaveKind::Fruit),
+                       ::testing::Values(WriteFault::ReadOnly, WriteFault::Full,
+                                         WriteFault::FolderInTheWay)),
+    CaseName);
 
 } // namespace
 } // namespace pomarelle::testing

@@ -52,7 +52,7 @@ TEST_P(SettingsFileFaults, AFailedWriteKeepsTheOldFileAndTheProgramCarriesOn) {
     }
     TmpfsMount good("4m");
     const fs::path document = good.Path() / "scene.vmq";
-    desk.Dialogs.NextSave = SaveChoice{document.string(), 1};
+    desk.Dialogs.NextSave = SaveChoice{document.string(), SaveKind::Scene};
     form.RunCommand(cmSave, nullptr);
     EXPECT_TRUE(desk.Messages.Messages.empty());
     EXPECT_TRUE(fs::is_regular_file(document));

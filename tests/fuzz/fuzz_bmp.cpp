@@ -15,10 +15,11 @@
 #include <span>
 #include <vector>
 
-#include "engine/BmpRowStream.h"
 #include "engine/Numbers.h"
 #include "engine/RGBPicter.h"
 #include "engine/Zlib.h"
+#include "engine/formats/BmpFormat.h"
+#include "engine/formats/BmpRowStream.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// fuzz-sources: engine scene play/LayoutLoader.cpp play/SplitFields.cpp
+// fuzz-sources: engine scene play/LayoutLoader.cpp
 //
 // Feeds arbitrary bytes to the layout-table reader as if a table resource
 // had inflated to them; the first byte picks the kind of table. The lists

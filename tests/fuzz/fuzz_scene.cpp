@@ -91,8 +91,8 @@ void Exercise(Window& window, const TSceneDecodeResult& decoded) {
     shown.BringToFront(shown.BottomLayer());
     (void)shown.LayerAt(100, 100, true);
     shown.EndChange(true);
-    shown.StepHistory(1);
-    shown.StepHistory(2);
+    shown.Undo();
+    shown.Redo();
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// fuzz-sources: platform/qt/WaveFile.cpp
+// fuzz-sources: engine/formats/WaveFile.cpp
 //
 // Feeds arbitrary bytes to the wave reader as if they were a sound resource.
 // Whatever it accepts must be a format the sound output can play and samples
@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/qt/WaveFile.h"
+#include "engine/formats/WaveFile.h"
 
 namespace {
 

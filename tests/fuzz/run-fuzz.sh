@@ -7,8 +7,8 @@
 #
 # A target names the source folders it needs on its first line:
 #     // fuzz-sources: engine scene
-# Every .cpp file of those folders is compiled with it, so a new reader only
-# needs its fuzz_NAME.cpp and corpus/NAME. An entry that names a .cpp file is
+# Every .cpp file of those folders and their subfolders is compiled with it,
+# so a new reader only needs its fuzz_NAME.cpp and corpus/NAME. An entry that names a .cpp file is
 # compiled alone, for a reader that lives among code the target cannot build.
 # A second line may name pkg-config packages to compile and link against:
 #     // fuzz-packages: Qt6Core
@@ -52,7 +52,7 @@ objects=""
 for folder in $folders; do
     case $folder in
     *.cpp) files=$root/$folder ;;
-    *) files=$root/$folder/*.cpp ;;
+    *) files=$(find "$root/$folder" -name '*.cpp' | sort) ;;
     esac
     for file in $files; do
         folder=$(dirname "${file#$root/}")

@@ -1,40 +1,29 @@
 #include <gtest/gtest.h>
 
-#include "play/LayoutFormat.h"
+#include "engine/Drawing.h"
+#include "engine/formats/LayoutFormat.h"
+#include "play/CommandTable.h"
 #include "play/LayoutLoader.h"
 #include "support/FakeMessages.h"
 
 namespace pomarelle {
 namespace {
 
-TEST(SplitFields, RecordSyntax) {
+TEST(ButtonLookFor, FlagsAndModeFollowTheId) {
     struct Case {
-        const char* Record;
-        std::int32_t Count;
-        std::vector<std::string> Fields;
+        std::int32_t Id;
+        std::uint32_t Flags;
+        std::int32_t Mode;
     };
     const Case cases[] = {
-        {"100,200,P,43", 4, {"100", "200", "P", "43"}},
-        {"100,200,P,43,//eye", 4, {"100", "200", "P", "43"}},
-        {"100,200,P,43//eye", 3, {"100", "200", "P"}},
-        {"10,/20,P", 3, {"10", "/20", "P"}},
-        {"5,,7", 3, {"5", "", "7"}},
-        {"5,7,", 2, {"5", "7"}},
-        {"// only a comment", 0, {}},
-        {"", 0, {}},
-        {" a , b", 2, {" a ", " b"}},
+        {3, 8, dmKeyed},      {10, 8, dmKeyed},     {cmClose, 24, dmKeyed}, {cmNew, 24, dmCopy},
+        {cmUndo, 56, dmCopy}, {cmRedo, 56, dmCopy}, {cmOpen, 24, dmCopy},
     };
     for (const Case& c : cases) {
-        LayoutFields f;
-        f[5] = "stale";
-        EXPECT_EQ(SplitFields(c.Record, f), c.Count) << c.Record;
-        for (std::size_t i = 0; i < c.Fields.size(); ++i) {
-            EXPECT_EQ(f[i], c.Fields[i]) << c.Record << " field " << i;
-        }
-        EXPECT_TRUE(f[5].empty() || c.Count > 5);
+        const ButtonLook look = ButtonLookFor(c.Id);
+        EXPECT_EQ(look.Flags, c.Flags) << c.Id;
+        EXPECT_EQ(look.Mode, c.Mode) << c.Id;
     }
-    LayoutFields f;
-    EXPECT_EQ(SplitFields("1,2,3,4,5,6,7,8,9,10,11", f), 11) << "counted, never stored past ten";
 }
 
 TEST(LayoutText, TablesUnscrambleToCrLfRecords) {
@@ -45,15 +34,6 @@ TEST(LayoutText, TablesUnscrambleToCrLfRecords) {
     }
     EXPECT_EQ(LayoutText("zzs").rfind("0,0,0", 0), 0u);
     EXPECT_TRUE(LayoutText("missing").empty());
-}
-
-TEST(ParseLayoutInteger, WholeFieldOnly) {
-    std::int32_t v = 0;
-    EXPECT_TRUE(ParseLayoutInteger("-12", v));
-    EXPECT_EQ(v, -12);
-    for (const char* bad : {"", "12a", " 12", "1.5", "x"}) {
-        EXPECT_FALSE(ParseLayoutInteger(bad, v)) << bad;
-    }
 }
 
 } // namespace
@@ -97,7 +77,7 @@ TEST(ReadLayoutRecords, RecordsEndAtCarriageReturnsAndFillTheirLists) {
     EXPECT_EQ(t.PaletteBase, 7) << "set by the first palette record only";
     ASSERT_EQ(palette.Count(), 2);
     EXPECT_EQ(palette.TopLayer()->Image, 8);
-    EXPECT_EQ(palette.TopLayer()->Id, 45);
+    EXPECT_EQ(palette.TopLayer()->Id, ptHat);
     EXPECT_EQ(palette.TopLayer()->Flags, std::uint32_t(lfTemplate));
 
     ReadLayoutRecords(
@@ -105,7 +85,7 @@ TEST(ReadLayoutRecords, RecordsEndAtCarriageReturnsAndFillTheirLists) {
         lkButtons, t);
     ASSERT_TRUE(t.UndoButton);
     ASSERT_TRUE(t.RedoButton);
-    EXPECT_EQ(t.UndoButton->Id, 17);
+    EXPECT_EQ(t.UndoButton->Id, cmUndo);
     EXPECT_TRUE(t.UndoButton->Flags & lfDisabled);
     EXPECT_EQ(t.UndoButton->ImageDown, t.UndoButton->ImageHot);
     EXPECT_TRUE(messages.Messages.empty());

@@ -1,4 +1,5 @@
 #include "PlayFixture.h"
+#include "play/CommandTable.h"
 
 #include "engine/DataResources.h"
 
@@ -34,10 +35,10 @@ TEST_F(PlayFixture, WhatEachKindOfLayerAnnounces) {
         std::int32_t Below;
     };
     const Case cases[] = {
-        {14, false, "Save  (Ctrl+S)", false, 23},
-        {22, false, "", false, 23},
-        {45, true, "Hat", true, 7},
-        {47, true, "a pocket with the handkerchief", true, 7},
+        {cmSave, false, "Save  (Ctrl+S)", false, 23},
+        {cmAbout, false, "", false, 23},
+        {ptHat, true, "Hat", true, 7},
+        {ptPocket, true, "a pocket with the handkerchief", true, 7},
     };
     for (const Case& c : cases) {
         Start();
@@ -61,7 +62,7 @@ TEST_F(PlayFixture, TheSettingsAreReadAtTheMomentOfTheHover) {
         Start();
         form->Settings().stnPlaySounds = c.Sounds;
         form->Settings().stnShowHints = c.Hints;
-        Hover(Visible(*Template(45)));
+        Hover(Visible(*Template(ptHat)));
         Tick(3);
         EXPECT_EQ(desk->Hint.Visible, c.Hints);
         EXPECT_EQ(desk->Sound.Played.size(), c.Sounds ? 1u : 0u);
@@ -84,16 +85,16 @@ TEST_F(PlayFixture, AClickedButtonStaysQuietUntilThePointerComesBack) {
 }
 
 TEST_F(PlayFixture, TheTimerEndsAHoverWhenThePointerLeavesTheWindow) {
-    Hover(Centre(*Button(14)));
+    Hover(Centre(*Button(cmSave)));
     desk->Window.PointerAt = {-500, -500};
     form->TimerTick();
     EXPECT_EQ(form->HoveredLayer(), nullptr);
-    EXPECT_EQ(Button(14)->State, lsUp);
+    EXPECT_EQ(Button(cmSave)->State, lsUp);
     EXPECT_FALSE(desk->Timer.On);
 }
 
 TEST_F(PlayFixture, EachFruitKeepsItsStickersAndHistory) {
-    DragTemplateTo(43, 300, 300);
+    DragTemplateTo(ptEye, 300, 300);
     ASSERT_TRUE(form->CurrentFruitLayers().CanUndo());
     Click(Visible(*Button(1)));
     EXPECT_EQ(form->CurrentFruit(), 1);
@@ -122,27 +123,27 @@ TEST_F(PlayFixture, EachFruitKeepsItsStickersAndHistory) {
 }
 
 TEST_F(PlayFixture, UndoAndRedoFollowTheHistory) {
-    DragTemplateTo(43, 300, 300);
-    DragTemplateTo(50, 320, 350);
+    DragTemplateTo(ptEye, 300, 300);
+    DragTemplateTo(ptNose, 320, 350);
     ASSERT_EQ(Stickers(), 2);
-    form->RunCommand(17, nullptr);
+    form->RunCommand(cmUndo, nullptr);
     EXPECT_EQ(Stickers(), 1);
     EXPECT_FALSE(form->RedoButton()->Flags & lfDisabled);
     EXPECT_EQ(form->RedoButton()->ImageUp, 9); // "abc19"
-    form->RunCommand(17, nullptr);
+    form->RunCommand(cmUndo, nullptr);
     EXPECT_EQ(Stickers(), 0);
     EXPECT_TRUE(form->UndoButton()->Flags & lfDisabled);
-    form->RunCommand(18, nullptr);
-    form->RunCommand(18, nullptr);
+    form->RunCommand(cmRedo, nullptr);
+    form->RunCommand(cmRedo, nullptr);
     EXPECT_EQ(Stickers(), 2);
     EXPECT_TRUE(form->RedoButton()->Flags & lfDisabled);
 }
 
-TEST_F(PlayFixture, Shortcuts) {
+TEST_F(PlayFixture, ShortcutsRunTheirCommandsWithCtrlAloneAndF1WithAnyKeys) {
     const KeyShift ctrl{false, true, false};
     EXPECT_TRUE(form->FormKeyDown('Z', ctrl)); // nothing to undo: nothing happens
     EXPECT_EQ(Stickers(), 0);
-    DragTemplateTo(43, 300, 300);
+    DragTemplateTo(ptEye, 300, 300);
     form->FormKeyDown('Z', KeyShift{true, true, false});
     EXPECT_EQ(Stickers(), 1) << "Ctrl+Shift+Z does nothing";
     form->FormKeyDown('Z', ctrl);
@@ -160,20 +161,37 @@ TEST_F(PlayFixture, Shortcuts) {
     EXPECT_EQ(desk->Dialogs.OpenAsked, 1);
     form->FormKeyDown('S', ctrl);
     EXPECT_EQ(desk->Dialogs.SaveAsked, 1);
+    // The desktop closes the window on its own key; the form leaves it alone.
+    EXPECT_FALSE(form->FormKeyDown(vkF4, KeyShift{false, false, true}));
+    EXPECT_FALSE(desk->Window.Closed);
+}
+
+TEST(CommandTable, EachCommandHintNamesItsKey) {
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {cmClose, "Close  (Alt+F4)"}, {cmNew, "New  (Ctrl+N)"},
+        {cmSave, "Save  (Ctrl+S)"},   {cmPrint, "Print  (Ctrl+P)"},
+        {cmUndo, "Undo  (Ctrl+Z)"},   {cmRedo, "Redo  (Ctrl+Y)"},
+        {cmOpen, "Open  (Ctrl+O)"},   {cmSettings, "Options"},
+        {cmHelp, "Help  (F1)"},       {cmAbout, ""},
+        {cmDragWindow, ""},           {1, "Lemon"},
+    };
+    for (const auto& [id, hint] : cases) {
+        EXPECT_EQ(HintText(id), hint) << id;
+    }
 }
 
 TEST_F(PlayFixture, NewEmptiesOnlyTheFruitOnShow) {
-    DragTemplateTo(43, 300, 300);
+    DragTemplateTo(ptEye, 300, 300);
     Click(Visible(*Button(1)));
-    DragTemplateTo(43, 310, 300);
-    Click(Centre(*Button(12)));
+    DragTemplateTo(ptEye, 310, 300);
+    Click(Centre(*Button(cmNew)));
     EXPECT_EQ(Stickers(), 0);
     EXPECT_EQ(form->FruitLayers(3).Count(), 1);
 }
 
 TEST_F(PlayFixture, UndoDuringADragEndsTheDragFirst) {
-    DragTemplateTo(43, 300, 300);
-    const Point grip = Visible(*Template(50));
+    DragTemplateTo(ptEye, 300, 300);
+    const Point grip = Visible(*Template(ptNose));
     Press(grip);
     MoveHeld({300, 400});
     form->FormKeyDown('Z', KeyShift{false, true, false});
@@ -188,27 +206,27 @@ TEST_F(PlayFixture, UndoDuringADragEndsTheDragFirst) {
 }
 
 TEST_F(PlayFixture, SideWindowsHelpAndClose) {
-    form->RunCommand(20, nullptr);
-    form->RunCommand(22, nullptr);
+    form->RunCommand(cmSettings, nullptr);
+    form->RunCommand(cmAbout, nullptr);
     EXPECT_EQ(desk->SideWindows.Settings, 1);
     EXPECT_EQ(desk->SideWindows.About, 1);
     desk->Files.Existing.push_back("/opt/pomarelle/bin/../share/pomarelle/quimbly/contents.htm");
-    form->RunCommand(21, nullptr);
+    form->RunCommand(cmHelp, nullptr);
     ASSERT_EQ(desk->Desktop.Documents.size(), 1u);
     const int lookups = desk->Files.ExistsCalls;
-    form->RunCommand(21, nullptr);
+    form->RunCommand(cmHelp, nullptr);
     EXPECT_EQ(desk->Desktop.Documents.size(), 2u);
     EXPECT_EQ(desk->Files.ExistsCalls, lookups) << "looked up once per run";
     form->RunCommand(99, nullptr);
-    form->RunCommand(11, nullptr);
+    form->RunCommand(cmClose, nullptr);
     EXPECT_TRUE(desk->Window.Closed);
 }
 
 TEST_F(PlayFixture, AFailedHelpLookupIsNotRetried) {
-    form->RunCommand(21, nullptr);
+    form->RunCommand(cmHelp, nullptr);
     const int lookups = desk->Files.ExistsCalls;
     desk->Files.Existing.push_back("/opt/pomarelle/bin/quimbly/contents.htm");
-    form->RunCommand(21, nullptr);
+    form->RunCommand(cmHelp, nullptr);
     EXPECT_TRUE(desk->Desktop.Documents.empty());
     EXPECT_EQ(desk->Files.ExistsCalls, lookups);
 }

@@ -1,9 +1,11 @@
 #include "PlayFixture.h"
+#include "play/CommandTable.h"
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/Drawing.h"
+#include "engine/formats/BmpFormat.h"
 #include "play/PictureExport.h"
 #include "scene/LayerDrawing.h"
 
@@ -35,17 +37,18 @@ protected:
     fs::path dir;
 };
 
-TEST_F(FilesFixture, TheTypeIndexAloneDecidesWhatIsWritten) {
-    DragTemplateTo(43, 300, 300);
+TEST_F(FilesFixture, TheChosenTypeAloneDecidesWhatIsWritten) {
+    DragTemplateTo(ptEye, 300, 300);
     struct Case {
         const char* Name;
-        std::int32_t Type;
+        SaveKind Type;
         bool Bmp;
     };
     for (const Case& c :
-         {Case{"a.vmq", 2, true}, Case{"b.bmp", 1, false}, Case{"c.bmp", 3, true}}) {
+         {Case{"a.vmq", SaveKind::Picture, true}, Case{"b.bmp", SaveKind::Scene, false},
+          Case{"c.bmp", SaveKind::Fruit, true}}) {
         desk->Dialogs.NextSave = SaveChoice{(dir / c.Name).string(), c.Type};
-        form->RunCommand(14, nullptr);
+        form->RunCommand(cmSave, nullptr);
         ASSERT_TRUE(fs::exists(dir / c.Name)) << c.Name;
         EXPECT_EQ(IsBmp(dir / c.Name), c.Bmp) << c.Name;
     }
@@ -61,16 +64,16 @@ TEST_F(FilesFixture, TheTypeIndexAloneDecidesWhatIsWritten) {
 TEST_F(FilesFixture, CancellingTheSaveWritesNothing) {
     desk->Dialogs.NextSave.reset();
     const std::string folder = form->Settings().stnDirectory;
-    form->RunCommand(14, nullptr);
+    form->RunCommand(cmSave, nullptr);
     EXPECT_EQ(desk->Store.Writes, 0);
     EXPECT_EQ(form->Settings().stnDirectory, folder);
 }
 
 TEST_F(FilesFixture, BothExportsHaveTheStageSizeAndShowWhatTheyShould) {
-    desk->Dialogs.NextSave = SaveChoice{(dir / "whole.bmp").string(), 2};
-    form->RunCommand(14, nullptr);
-    desk->Dialogs.NextSave = SaveChoice{(dir / "fruit.bmp").string(), 3};
-    form->RunCommand(14, nullptr);
+    desk->Dialogs.NextSave = SaveChoice{(dir / "whole.bmp").string(), SaveKind::Picture};
+    form->RunCommand(cmSave, nullptr);
+    desk->Dialogs.NextSave = SaveChoice{(dir / "fruit.bmp").string(), SaveKind::Fruit};
+    form->RunCommand(cmSave, nullptr);
     for (const char* name : {"whole.bmp", "fruit.bmp"}) {
         const auto b = Read(dir / name);
         ASSERT_EQ(b.size(), 64u + 1776u * 673u) << name;
@@ -92,19 +95,19 @@ TEST_F(FilesFixture, BothExportsHaveTheStageSizeAndShowWhatTheyShould) {
 }
 
 TEST_F(FilesFixture, OpeningADocumentRestoresEveryFruitAndClearsHistories) {
-    DragTemplateTo(43, 300, 300);
+    DragTemplateTo(ptEye, 300, 300);
     Click(Visible(*Button(1)));
-    DragTemplateTo(45, 250, 100);
-    desk->Dialogs.NextSave = SaveChoice{(dir / "scene.vmq").string(), 1};
-    form->RunCommand(14, nullptr);
-    form->RunCommand(12, nullptr);
+    DragTemplateTo(ptHat, 250, 100);
+    desk->Dialogs.NextSave = SaveChoice{(dir / "scene.vmq").string(), SaveKind::Scene};
+    form->RunCommand(cmSave, nullptr);
+    form->RunCommand(cmNew, nullptr);
     Click(Visible(*Button(3)));
-    form->RunCommand(12, nullptr);
+    form->RunCommand(cmNew, nullptr);
     ASSERT_EQ(Stickers(), 0);
 
     desk->Files.Current = "/somewhere/else";
     desk->Dialogs.NextOpen = (dir / "scene.vmq").string();
-    form->RunCommand(19, nullptr);
+    form->RunCommand(cmOpen, nullptr);
     EXPECT_EQ(form->CurrentFruit(), 3);
     EXPECT_EQ(Stickers(), 1);
     EXPECT_EQ(form->FruitLayers(1).Count(), 1);
@@ -116,18 +119,18 @@ TEST_F(FilesFixture, OpeningADocumentRestoresEveryFruitAndClearsHistories) {
 }
 
 TEST_F(FilesFixture, PrintingFitsThePictureToThePage) {
-    form->RunCommand(15, nullptr);
+    form->RunCommand(cmPrint, nullptr);
     EXPECT_EQ(desk->Printer.Begun, 1);
     EXPECT_EQ(desk->Printer.Ended, 1);
     EXPECT_EQ(desk->Printer.Width, 592);
     EXPECT_EQ(desk->Printer.Right, 4800);
     EXPECT_EQ(desk->Printer.Bottom, 5456);
     desk->Dialogs.PrintAnswer = false;
-    form->RunCommand(15, nullptr);
+    form->RunCommand(cmPrint, nullptr);
     EXPECT_EQ(desk->Printer.Begun, 1) << "a cancelled dialog prints nothing";
 }
 
-TEST(ComputePrintFit, SinglePrecisionCases) {
+TEST(ComputePrintFit, FillsThePageOneWayAndKeepsTheProportions) {
     struct Case {
         std::int32_t W, H, PW, PH, Right, Bottom;
     };

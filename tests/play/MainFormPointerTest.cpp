@@ -1,12 +1,13 @@
 #include "PlayFixture.h"
+#include "play/CommandTable.h"
 
 namespace pomarelle::testing {
 namespace {
 
 TEST_F(PlayFixture, DraggingATemplateOntoTheFruitMakesARecordedSticker) {
-    const TLayer* eye = Template(43);
+    const TLayer* eye = Template(ptEye);
     const std::int32_t image = eye->Image;
-    TLayer* sticker = DragTemplateTo(43, 300, 250);
+    TLayer* sticker = DragTemplateTo(ptEye, 300, 250);
     ASSERT_EQ(Stickers(), 1);
     EXPECT_EQ(form->CurrentFruitLayers().TopLayer(), sticker);
     EXPECT_EQ(sticker->Left, 300);
@@ -15,14 +16,14 @@ TEST_F(PlayFixture, DraggingATemplateOntoTheFruitMakesARecordedSticker) {
     EXPECT_EQ(sticker->Flags, std::uint32_t(lfMovable));
     EXPECT_EQ(form->PressedLayer(), nullptr);
     // The template stays where it was.
-    EXPECT_EQ(Template(43)->Left, eye->Left);
+    EXPECT_EQ(Template(ptEye)->Left, eye->Left);
     EXPECT_TRUE(form->CurrentFruitLayers().CanUndo());
     EXPECT_FALSE(form->UndoButton()->Flags & lfDisabled);
     EXPECT_EQ(form->UndoButton()->ImageUp, 8); // the enabled look, "abc18"
 }
 
 TEST_F(PlayFixture, ATemplateDroppedOffTheStageLeavesNoTrace) {
-    const TLayer* hat = Template(45);
+    const TLayer* hat = Template(ptHat);
     const Point grip = Visible(*hat);
     Press(grip); // released where it was pressed: its centre lies in the right column
     Release(grip);
@@ -32,8 +33,8 @@ TEST_F(PlayFixture, ATemplateDroppedOffTheStageLeavesNoTrace) {
 
 TEST_F(PlayFixture, TheDropZoneEdgesDecide) {
     // The first eye is 36 x 38: its centre is at Left + 18, Top + 19.
-    ASSERT_EQ(Template(43)->Width, 36);
-    ASSERT_EQ(Template(43)->Height, 38);
+    ASSERT_EQ(Template(ptEye)->Width, 36);
+    ASSERT_EQ(Template(ptEye)->Height, 38);
     struct Case {
         std::int32_t Left, Top;
         bool Stays;
@@ -41,15 +42,15 @@ TEST_F(PlayFixture, TheDropZoneEdgesDecide) {
     const Case cases[] = {{584, 300, true}, {585, 300, false}, {0, 300, true}, {-1, 300, false},
                           {300, 654, true}, {300, 655, false}, {300, 0, true}, {300, -1, false}};
     for (const Case& c : cases) {
-        form->RunCommand(12, nullptr); // New
-        DragTemplateTo(43, c.Left, c.Top);
+        form->RunCommand(cmNew, nullptr);
+        DragTemplateTo(ptEye, c.Left, c.Top);
         EXPECT_EQ(Stickers(), c.Stays ? 1 : 0) << c.Left << "," << c.Top;
     }
 }
 
 TEST_F(PlayFixture, ClickingALowerStickerBringsItToTheFrontAndRecordsIt) {
-    TLayer* lower = DragTemplateTo(45, 250, 200);
-    TLayer* upper = DragTemplateTo(45, 280, 200); // overlaps the left one's right part
+    TLayer* lower = DragTemplateTo(ptHat, 250, 200);
+    TLayer* upper = DragTemplateTo(ptHat, 280, 200); // overlaps the left one's right part
     ASSERT_EQ(Stickers(), 2);
     form->CurrentFruitLayers().ClearHistory();
     form->UpdateHistoryButtons();
@@ -73,8 +74,8 @@ TEST_F(PlayFixture, ClickingALowerStickerBringsItToTheFrontAndRecordsIt) {
 }
 
 TEST_F(PlayFixture, AButtonRunsOnlyWhenReleasedOverIt) {
-    DragTemplateTo(43, 300, 300);
-    TLayer* newButton = Button(12);
+    DragTemplateTo(ptEye, 300, 300);
+    TLayer* newButton = Button(cmNew);
     const Point on = Centre(*newButton);
     const Point off{300, 100};
     Press(on);
@@ -94,7 +95,7 @@ TEST_F(PlayFixture, AButtonRunsOnlyWhenReleasedOverIt) {
 }
 
 TEST_F(PlayFixture, OtherButtonsAloneDoNothingAndALeftDragSurvivesThem) {
-    const Point grip = Visible(*Template(43));
+    const Point grip = Visible(*Template(ptEye));
     form->FormMouseDown(grip.X, grip.Y, false);
     EXPECT_EQ(form->PressedLayer(), nullptr);
     Press(grip);
@@ -106,7 +107,7 @@ TEST_F(PlayFixture, OtherButtonsAloneDoNothingAndALeftDragSurvivesThem) {
 }
 
 TEST_F(PlayFixture, TheTitleStripDragsTheWindow) {
-    TLayer* strip = Button(25);
+    TLayer* strip = Button(cmDragWindow);
     const Point grip = Centre(*strip);
     desk->Window.PointerAt = {desk->Window.Position.X + grip.X, desk->Window.Position.Y + grip.Y};
     Press(grip);
@@ -124,9 +125,30 @@ TEST_F(PlayFixture, TheTitleStripDragsTheWindow) {
     EXPECT_EQ(form->PressedLayer(), nullptr);
 }
 
+TEST_F(PlayFixture, APointerMoveFromInsideAWindowMoveDoesNotMoveItAgain) {
+    const Point grip = Centre(*Button(cmDragWindow));
+    desk->Window.PointerAt = {desk->Window.Position.X + grip.X, desk->Window.Position.Y + grip.Y};
+    Press(grip);
+    const Point start = desk->Window.Position;
+    desk->Window.Moves.clear();
+    desk->Window.PointerAt.X += 10;
+    desk->Window.DuringMove = [this, grip] {
+        desk->Window.PointerAt.X += 4; // the pointer went on while the window moved
+        MoveHeld({grip.X - 6, grip.Y});
+    };
+    MoveHeld({grip.X + 10, grip.Y});
+    ASSERT_EQ(desk->Window.Moves.size(), 1u);
+    EXPECT_EQ(desk->Window.Moves[0], (Point{start.X + 10, start.Y}));
+    // The next step makes up for the absorbed one.
+    MoveHeld({grip.X + 4, grip.Y});
+    ASSERT_EQ(desk->Window.Moves.size(), 2u);
+    EXPECT_EQ(desk->Window.Moves[1], (Point{start.X + 14, start.Y}));
+    Release(grip);
+}
+
 TEST_F(PlayFixture, DirtyAreasCoverTheLayers) {
     EXPECT_EQ(form->DirtyRect(nullptr, nullptr), (Rect{0, 0, 848, 713}));
-    TLayer* s = DragTemplateTo(43, 0, 0);
+    TLayer* s = DragTemplateTo(ptEye, 0, 0);
     s->Width = 10;
     s->Height = 10;
     EXPECT_EQ(form->DirtyRect(s, nullptr), (Rect{0, 0, 11, 11}));
@@ -136,7 +158,7 @@ TEST_F(PlayFixture, DirtyAreasCoverTheLayers) {
 }
 
 TEST_F(PlayFixture, ADragStepMarksBothPlaces) {
-    TLayer* s = DragTemplateTo(43, 100, 100);
+    TLayer* s = DragTemplateTo(ptEye, 100, 100);
     const Point grip = Visible(*s);
     Press(grip);
     desk->Window.Marked.clear();
@@ -154,7 +176,7 @@ TEST_F(PlayFixture, HoverFollowsThePointerWithItsShapes) {
     EXPECT_EQ(form->HoveredLayer(), Button(1));
     EXPECT_EQ(Button(1)->State, lsHot);
     EXPECT_EQ(desk->Window.Pointer, PointerShape::PointingHand);
-    const Point eye = Visible(*Template(43));
+    const Point eye = Visible(*Template(ptEye));
     Hover(eye);
     EXPECT_EQ(Button(1)->State, lsUp);
     EXPECT_EQ(desk->Window.Pointer, PointerShape::GrabHand);
@@ -165,7 +187,7 @@ TEST_F(PlayFixture, HoverFollowsThePointerWithItsShapes) {
 }
 
 TEST_F(PlayFixture, ADeletedHoveredStickerIsForgotten) {
-    TLayer* s = DragTemplateTo(43, 300, 300);
+    TLayer* s = DragTemplateTo(ptEye, 300, 300);
     const Point grip = Visible(*s);
     Hover(grip);
     ASSERT_EQ(form->HoveredLayer(), s);

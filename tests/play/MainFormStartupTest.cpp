@@ -16,7 +16,7 @@ protected:
     void SetUp() override {}
 };
 
-TEST_P(StartupOnScreen, ScaleAndGeometry) {
+TEST_P(StartupOnScreen, ScaleClientSizeDropZoneAndShapeFollowTheScreen) {
     const ScreenCase& c = GetParam();
     Start(c.W, c.H);
     EXPECT_DOUBLE_EQ(form->Scale(), c.Scale);

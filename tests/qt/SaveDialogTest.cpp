@@ -91,7 +91,7 @@ struct TypeCase {
     int FilterSteps;
     const char* Typed;
     const char* Saved;
-    std::int32_t TypeIndex;
+    SaveKind Kind;
 };
 
 class SaveDialogTypeTest : public SaveDialogTest, public ::testing::WithParamInterface<TypeCase> {};
@@ -103,16 +103,16 @@ TEST_P(SaveDialogTypeTest, ReturnsTheChosenTypeAndAppliesItsExtension) {
     const auto choice = Save(c.Typed, c.FilterSteps);
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->FileName, InFolder(c.Saved).toStdString());
-    EXPECT_EQ(choice->TypeIndex, c.TypeIndex);
+    EXPECT_EQ(choice->Kind, c.Kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, SaveDialogTypeTest,
-                         ::testing::Values(TypeCase{0, "scene", "scene.vmq", 1},
-                                           TypeCase{1, "picture", "picture.bmp", 2},
-                                           TypeCase{2, "fruit", "fruit.bmp", 3},
-                                           TypeCase{1, "a.vmq", "a.vmq", 2},
-                                           TypeCase{0, "a.bmp", "a.bmp", 1},
-                                           TypeCase{2, "b.vmq", "b.vmq", 3}));
+                         ::testing::Values(TypeCase{0, "scene", "scene.vmq", SaveKind::Scene},
+                                           TypeCase{1, "picture", "picture.bmp", SaveKind::Picture},
+                                           TypeCase{2, "fruit", "fruit.bmp", SaveKind::Fruit},
+                                           TypeCase{1, "a.vmq", "a.vmq", SaveKind::Picture},
+                                           TypeCase{0, "a.bmp", "a.bmp", SaveKind::Scene},
+                                           TypeCase{2, "b.vmq", "b.vmq", SaveKind::Fruit}));
 
 TEST_F(SaveDialogTest, ComesBackWithTheLastNameAndType) {
     ASSERT_TRUE(Save("fruit", 2));
@@ -122,7 +122,7 @@ TEST_F(SaveDialogTest, ComesBackWithTheLastNameAndType) {
     // The type that came back is in force: its index and its extension.
     ASSERT_TRUE(again);
     EXPECT_EQ(again->FileName, InFolder("other.bmp").toStdString());
-    EXPECT_EQ(again->TypeIndex, 3);
+    EXPECT_EQ(again->Kind, SaveKind::Fruit);
 }
 
 TEST_F(SaveDialogTest, AsksBeforeReplacingAFile) {

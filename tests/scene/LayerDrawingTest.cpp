@@ -69,7 +69,7 @@ TEST_F(RenderLayersTest, APictureIndexOutsideTheListThrows) {
 TEST(SetLayerState, SwitchesTheLookAndItsSize) {
     PictureShelf shelf;
     TListOfLayers list(shelf.pictures);
-    TLayer* b = list.AddButton(0, 0, "BTNUP", "BTNHOT", "", 3);
+    TLayer* b = list.AddButton(0, 0, "BTNUP", "BTNHOT", "", 3, 0, dmKeyed);
     struct Case {
         std::int32_t state;
         std::int32_t image;

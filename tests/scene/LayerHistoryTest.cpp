@@ -51,14 +51,14 @@ TEST_F(HistoryTest, ANewListHasNothingToStepTo) {
     EXPECT_FALSE(list.CanUndo());
     EXPECT_FALSE(list.CanRedo());
     TLayer* top = list.TopLayer();
-    list.StepHistory(1);
-    list.StepHistory(2);
+    list.Undo();
+    list.Redo();
     EXPECT_EQ(list.TopLayer(), top) << "not even rebuilt";
     EXPECT_EQ(list.History().PendingCount(), -1);
     ExpectCounters(0, 1, 0);
 }
 
-TEST_F(HistoryTest, TheWorkedSequence) {
+TEST_F(HistoryTest, UndoingAndRedoingTwoPlacementsWalksThroughEachState) {
     PlaceSticker(1, 10);
     ExpectCounters(1, 2, 0);
     EXPECT_EQ(list.History().SlotCount(1), 0);
@@ -66,22 +66,22 @@ TEST_F(HistoryTest, TheWorkedSequence) {
     ExpectCounters(2, 3, 0);
     EXPECT_EQ(list.History().SlotCount(2), 1);
 
-    list.StepHistory(1);
+    list.Undo();
     EXPECT_EQ(list.History().SlotCount(3), 2) << "the state on show is stored first";
     EXPECT_EQ(OnShow(list), (Shown{{1, 10, 0}}));
     ExpectCounters(1, 2, 1);
     EXPECT_TRUE(list.CanUndo());
     EXPECT_TRUE(list.CanRedo());
 
-    list.StepHistory(1);
+    list.Undo();
     EXPECT_EQ(OnShow(list), Shown{});
     ExpectCounters(0, 1, 2);
     EXPECT_FALSE(list.CanUndo());
 
-    list.StepHistory(2);
+    list.Redo();
     EXPECT_EQ(OnShow(list), (Shown{{1, 10, 0}}));
     ExpectCounters(1, 2, 1);
-    list.StepHistory(7); // any direction but 1 is redo
+    list.Redo();
     EXPECT_EQ(OnShow(list), (Shown{{1, 10, 0}, {2, 20, 0}}));
     ExpectCounters(2, 3, 0);
     EXPECT_FALSE(list.CanRedo());
@@ -92,7 +92,7 @@ TEST_F(HistoryTest, RebuiltLayersAreMovableStickersSizedByTheirPictures) {
     odd->Id = 41;
     odd->Width = 999;
     PlaceSticker(1, 0);
-    list.StepHistory(1);
+    list.Undo();
     ASSERT_EQ(list.Count(), 1);
     const TLayer* l = list.TopLayer();
     EXPECT_EQ(l->Flags, std::uint32_t(lfMovable));
@@ -149,14 +149,14 @@ TEST_F(HistoryTest, TwelveChangesLeaveNineStepsBackAndNineForward) {
     const Shown latest = OnShow(list);
     int back = 0;
     while (list.CanUndo()) {
-        list.StepHistory(1);
+        list.Undo();
         ++back;
     }
     EXPECT_EQ(back, 9);
     EXPECT_EQ(list.Count(), 3) << "the oldest state kept is the one after the third change";
     int forward = 0;
     while (list.CanRedo()) {
-        list.StepHistory(2);
+        list.Redo();
         ++forward;
     }
     EXPECT_EQ(forward, 9);
@@ -167,13 +167,13 @@ TEST_F(HistoryTest, ANewChangeAfterUndoDropsTheRedoStates) {
     PlaceSticker(0, 1);
     PlaceSticker(0, 2);
     PlaceSticker(0, 3);
-    list.StepHistory(1);
-    list.StepHistory(1);
+    list.Undo();
+    list.Undo();
     PlaceSticker(5, 9);
     EXPECT_FALSE(list.CanRedo());
-    list.StepHistory(1);
+    list.Undo();
     EXPECT_EQ(OnShow(list), (Shown{{0, 1, 0}}));
-    list.StepHistory(1);
+    list.Undo();
     EXPECT_EQ(OnShow(list), Shown{});
     EXPECT_FALSE(list.CanUndo());
 }
@@ -181,7 +181,7 @@ TEST_F(HistoryTest, ANewChangeAfterUndoDropsTheRedoStates) {
 TEST_F(HistoryTest, ClearHistoryKeepsTheLayersAndTheSlotCursor) {
     PlaceSticker(0, 1);
     PlaceSticker(0, 2);
-    list.StepHistory(1);
+    list.Undo();
     list.BeginChange();
     const Shown shown = OnShow(list);
     list.ClearHistory();
@@ -290,12 +290,12 @@ TEST(HistoryAgainstModel, LongRandomSequencesAgree) {
                 if (model.CanUndo()) {
                     model.Undo();
                 }
-                list.StepHistory(1);
+                list.Undo();
             } else {
                 if (model.CanRedo()) {
                     model.Redo();
                 }
-                list.StepHistory(2);
+                list.Redo();
             }
             ASSERT_EQ(OnShow(list), model.Current()) << "seed " << seed << " step " << step;
             ASSERT_EQ(list.CanUndo(), model.CanUndo()) << "seed " << seed << " step " << step;

@@ -111,34 +111,32 @@ TEST_F(ListOfLayersTest, AddLayerWithIdHotAreaAndFrameFillTheirFields) {
 }
 
 struct ButtonCase {
-    std::int32_t id;
     std::uint32_t flags;
     std::int32_t mode;
 };
 
-class AddButtonById : public ListOfLayersTest, public ::testing::WithParamInterface<ButtonCase> {};
+class AddButtonWithLook : public ListOfLayersTest,
+                          public ::testing::WithParamInterface<ButtonCase> {};
 
-TEST_P(AddButtonById, SetsFlagsAndModeFromTheId) {
+TEST_P(AddButtonWithLook, TakesTheFlagsAndModeItIsHanded) {
     const ButtonCase c = GetParam();
-    TLayer* b = list.AddButton(3, 4, "btnup", "BTNHOT", "BtnDown", c.id);
-    EXPECT_EQ(b->Flags, c.flags);
+    TLayer* b = list.AddButton(3, 4, "btnup", "BTNHOT", "BtnDown", 17, c.flags, c.mode);
+    EXPECT_EQ(b->Flags, lfButton | c.flags);
     EXPECT_EQ(b->Mode, c.mode);
-    EXPECT_EQ(b->Id, c.id);
+    EXPECT_EQ(b->Id, 17);
     EXPECT_EQ(b->State, lsUp);
     EXPECT_EQ(b->Left, 3);
     EXPECT_EQ(b->Top, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ids, AddButtonById,
-                         ::testing::Values(ButtonCase{3, 8, dmKeyed}, ButtonCase{10, 8, dmKeyed},
-                                           ButtonCase{11, 24, dmKeyed}, ButtonCase{12, 24, dmCopy},
-                                           ButtonCase{17, 56, dmCopy}, ButtonCase{18, 56, dmCopy},
-                                           ButtonCase{19, 24, dmCopy}));
+INSTANTIATE_TEST_SUITE_P(Looks, AddButtonWithLook,
+                         ::testing::Values(ButtonCase{0, dmKeyed}, ButtonCase{lfBoxHit, dmCopy},
+                                           ButtonCase{lfBoxHit | lfDisabled, dmCopy}));
 
 TEST_F(ListOfLayersTest, AddButtonLoadsItsOwnCopiesUpHotDown) {
     const std::int32_t first = shelf.pictures.Count();
-    TLayer* a = list.AddButton(0, 0, "BTNUP", "BTNHOT", "BTNDOWN", 1);
-    TLayer* b = list.AddButton(0, 0, "BTNUP", "BTNHOT", "BTNDOWN", 2);
+    TLayer* a = list.AddButton(0, 0, "BTNUP", "BTNHOT", "BTNDOWN", 1, 0, dmKeyed);
+    TLayer* b = list.AddButton(0, 0, "BTNUP", "BTNHOT", "BTNDOWN", 2, 0, dmKeyed);
     EXPECT_EQ(a->ImageUp, first);
     EXPECT_EQ(a->ImageHot, first + 1);
     EXPECT_EQ(a->ImageDown, first + 2);
@@ -151,21 +149,21 @@ TEST_F(ListOfLayersTest, AddButtonLoadsItsOwnCopiesUpHotDown) {
 
 TEST_F(ListOfLayersTest, AddButtonWithMissingLooksFallsBack) {
     // No pressed look: pressing shows the hot one.
-    TLayer* noDown = list.AddButton(0, 0, "BTNUP", "BTNHOT", "", 1);
+    TLayer* noDown = list.AddButton(0, 0, "BTNUP", "BTNHOT", "", 1, 0, dmKeyed);
     EXPECT_EQ(noDown->ImageDown, noDown->ImageHot);
     // No up look: nothing is drawn at rest, and the size comes from the hot look.
     const std::int32_t before = shelf.pictures.Count();
-    TLayer* noUp = list.AddButton(0, 0, "", "BTNHOT", "BTNDOWN", 1);
+    TLayer* noUp = list.AddButton(0, 0, "", "BTNHOT", "BTNDOWN", 1, 0, dmKeyed);
     EXPECT_EQ(shelf.pictures.Count(), before + 2);
     EXPECT_EQ(noUp->ImageUp, -1);
     EXPECT_EQ(noUp->Image, -1);
     EXPECT_EQ(noUp->Width, 32);
     EXPECT_EQ(noUp->Height, 22);
-    TLayer* downOnly = list.AddButton(0, 0, "", "", "BTNDOWN", 1);
+    TLayer* downOnly = list.AddButton(0, 0, "", "", "BTNDOWN", 1, 0, dmKeyed);
     EXPECT_EQ(downOnly->Width, 34);
 }
 
-TEST_F(ListOfLayersTest, BringToFront) {
+TEST_F(ListOfLayersTest, BringToFrontMovesALayerToTheTopAndIgnoresNone) {
     TLayer* a = list.AddLayer(0, 0, 0, dmKeyed, lfMovable);
     list.BringToFront(a);
     ExpectStack(list, {a});

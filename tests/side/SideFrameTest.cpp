@@ -1,5 +1,3 @@
-#include <functional>
-
 #include "SideTestSupport.h"
 
 namespace pomarelle::testing {
@@ -10,19 +8,6 @@ struct RecordingButtons : IFrameButtons {
     void ClickCancel() override { ++Cancels; }
     int Defaults = 0;
     int Cancels = 0;
-};
-
-// A window that can deliver a pointer move from inside its own move, as some
-// desktops do while a window is being moved.
-struct ReentrantWindow : FakeWindow {
-    void MoveTo(Point p) override {
-        FakeWindow::MoveTo(p);
-        if (DuringMove) {
-            auto nested = std::move(DuringMove);
-            nested();
-        }
-    }
-    std::function<void()> DuringMove;
 };
 
 class SideFrameTest : public ::testing::Test {
@@ -38,7 +23,7 @@ protected:
     Point CloseButton() const { return Centre(*frame->CloseButton()); }
     Point OnScreen(Point p) const { return {p.X + window.Position.X, p.Y + window.Position.Y}; }
 
-    ReentrantWindow window;
+    FakeWindow window;
     FakeTimer timer;
     FakeMessages messages;
     RecordingButtons buttons;

@@ -122,7 +122,7 @@ protected:
         // less often than documents.
         const int type = Chance(75) ? 1 : 2 + Roll(2);
         const std::string name = "scene-" + std::to_string(Roll(4)) + (type == 1 ? ".vmq" : ".bmp");
-        desk->Dialogs.NextSave = SaveChoice{(dir / name).string(), type};
+        desk->Dialogs.NextSave = SaveChoice{(dir / name).string(), SaveKind(type)};
     }
     void AnswerOpen() {
         if (Chance(15) || saved.empty()) {
@@ -138,7 +138,7 @@ protected:
     // what the fruits must hold after a document was opened.
     void NoteFiles(int saveAsked, int openAsked) {
         const auto& save = desk->Dialogs.NextSave;
-        if (desk->Dialogs.SaveAsked != saveAsked && save && save->TypeIndex == 1) {
+        if (desk->Dialogs.SaveAsked != saveAsked && save && save->Kind == SaveKind::Scene) {
             saved[fs::path(save->FileName).filename().string()] = Counts();
         }
         const auto& open = desk->Dialogs.NextOpen;

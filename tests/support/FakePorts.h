@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,9 +30,16 @@ public:
     void InvalidateAll() override { MarkedAll++; }
     void RepaintNow() override { Repaints++; }
     Point ScreenPosition() const override { return Position; }
+    // DuringMove, when set, runs once from inside the next move, as some
+    // desktops deliver a pointer move while a window is being moved.
     void MoveTo(Point p) override {
         Position = p;
         Moves.push_back(p);
+        if (DuringMove) {
+            auto nested = std::move(DuringMove);
+            DuringMove = nullptr;
+            nested();
+        }
     }
     void SetClientSize(std::int32_t w, std::int32_t h) override { ClientSize = {w, h}; }
     void SetShape(const std::vector<ShapePiece>& pieces) override { Shape = pieces; }
@@ -50,6 +58,7 @@ public:
     int Repaints = 0;
     PointerShape Pointer = PointerShape::None;
     bool Closed = false;
+    std::function<void()> DuringMove;
 };
 
 class FakeScreen : public IScreen {

@@ -1,4 +1,4 @@
-#include "play/LayoutFormat.h"
+#include "engine/formats/LayoutFormat.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "engine/CursorImage.h"
+#include "engine/formats/CursorImage.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/DataResources.h"
-#include "platform/qt/WaveFile.h"
+#include "engine/formats/WaveFile.h"
 
 namespace pomarelle {
 namespace {

@@ -1,22 +1,16 @@
-#include "engine/BmpRowStream.h"
+#include "engine/formats/BmpRowStream.h"
 
 #include <array>
 
 #include "engine/Zlib.h"
+#include "engine/formats/BmpFormat.h"
 
 namespace pomarelle {
 
 namespace {
 
-// The same limits as the whole-picture loader.
-constexpr std::int32_t kMaxSide = 16384;
 constexpr std::uint32_t kMaxPixelOffset = 4096;
-constexpr std::size_t kHeaderBytes = 30; // up to and including the bit count
-
-std::uint32_t Le32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-           std::uint32_t(p[3]) << 24;
-}
+constexpr std::size_t kHeaderBytes = bmp::kBitCountAt + 2; // up to and including the bit count
 
 } // namespace
 
@@ -39,15 +33,16 @@ BmpRowStream::BmpRowStream(std::span<const std::uint8_t> compressed) {
 
 void BmpRowStream::ReadHeader() {
     std::array<std::uint8_t, kHeaderBytes> header{};
-    if (!Read(header.data(), header.size()) || header[0] != 'B' || header[1] != 'M') {
+    if (!Read(header.data(), header.size()) || header[bmp::kSignatureAt] != 'B' ||
+        header[bmp::kSignatureAt + 1] != 'M') {
         return;
     }
-    const std::uint32_t offset = Le32(&header[10]);
-    const auto width = std::int32_t(Le32(&header[18]));
-    const auto height = std::int32_t(Le32(&header[22]));
-    const int bits = header[28] | header[29] << 8;
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || bits != 24 ||
-        offset < kHeaderBytes || offset > kMaxPixelOffset) {
+    const std::uint32_t offset = bmp::ReadLe32(&header[bmp::kPixelOffsetAt]);
+    const auto width = std::int32_t(bmp::ReadLe32(&header[bmp::kWidthAt]));
+    const auto height = std::int32_t(bmp::ReadLe32(&header[bmp::kHeightAt]));
+    const int bits = header[bmp::kBitCountAt] | header[bmp::kBitCountAt + 1] << 8;
+    if (width <= 0 || height <= 0 || width > kMaxPicterSide || height > kMaxPicterSide ||
+        bits != 24 || offset < kHeaderBytes || offset > kMaxPixelOffset) {
         return;
     }
     std::array<std::uint8_t, kMaxPixelOffset> skipped{};
@@ -56,7 +51,7 @@ void BmpRowStream::ReadHeader() {
     }
     width_ = width;
     height_ = height;
-    rowBytes_ = (std::size_t(width) * 3 + 3) & ~std::size_t(3);
+    rowBytes_ = bmp::PaddedRowBytes(width);
 }
 
 BmpRowStream::~BmpRowStream() {

@@ -1,4 +1,4 @@
-#include "platform/qt/WaveFile.h"
+#include "engine/formats/WaveFile.h"
 
 #include <cstring>
 

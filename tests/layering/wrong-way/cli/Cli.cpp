@@ -1,0 +1,3 @@
+#include <QString>
+
+#include "play/MainForm.h"

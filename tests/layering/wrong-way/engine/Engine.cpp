@@ -1,0 +1,4 @@
+#include <vector>
+
+#include "engine/Drawing.h"
+#include "scene/Layer.h"
