@@ -25,6 +25,8 @@ set(rules
     "cli|engine scene side play platform posix cli"
     "tools|engine scene play platform support"
     "bench|engine scene side play platform support"
+    # The bare Qt window that the real window is measured against.
+    "bench/tools|qt"
     "tests/engine|engine platform support"
     "tests/resources|engine platform support"
     "tests/scene|engine scene platform support"
