@@ -260,9 +260,13 @@ void TMainForm::LeaveLayer(TLayer* layer) {
 }
 
 void TMainForm::FormMouseDown(std::int32_t x, std::int32_t y, bool leftHeld) {
-    if (!leftHeld) {
+    // Only the left button's own press counts. Another button pressed while
+    // the left one is held arrives with the left bit set too; taking it as a
+    // new press would restart the drag and its undo snapshot at that point.
+    if (!leftHeld || leftDown_) {
         return;
     }
+    leftDown_ = true;
     HideHint();
     lastPointer_ = {x, y};
     const Point window = ports_.Window.ScreenPosition();
@@ -298,6 +302,9 @@ void TMainForm::FormMouseDown(std::int32_t x, std::int32_t y, bool leftHeld) {
 }
 
 void TMainForm::FormMouseMove(std::int32_t x, std::int32_t y, bool leftHeld) {
+    if (!leftHeld) {
+        leftDown_ = false; // a release that never reached the window
+    }
     if (Has(pressedLayer_, lfButton)) {
         if (pressedLayer_->Id == cmDragWindow) {
             ++moveGuard_;
@@ -361,6 +368,9 @@ void TMainForm::ReleaseSticker() {
 }
 
 void TMainForm::FormMouseUp(std::int32_t x, std::int32_t y, bool leftHeld) {
+    if (!leftHeld) {
+        leftDown_ = false;
+    }
     if (pressedLayer_ == nullptr || leftHeld) {
         return;
     }

@@ -155,6 +155,7 @@ private:
 
     TLayer* pressedLayer_ = nullptr;
     TLayer* hoveredLayer_ = nullptr;
+    bool leftDown_ = false; // a left press has counted and its release has not come
     bool hintShown_ = false;
     bool bufferDirty_ = false;
     bool changePending_ = false;

@@ -220,7 +220,8 @@ public:
         }
         return false;
     }
-    std::string ProgramFolder() const override { return "/opt/pomarelle/bin"; }
+    std::string ProgramFolder() const override { return Program; }
+    std::string Program = "/opt/pomarelle/bin";
     std::string Current = "/home/child";
     std::vector<std::string> Existing{"/home/child"};
     int ExistsCalls = 0;
