@@ -10,6 +10,7 @@
 #include "play/PictureExport.h"
 #include "scene/LayerDrawing.h"
 #include "scene/SceneFile.h"
+#include "side/TitleStripReach.h"
 
 namespace pomarelle {
 
@@ -311,12 +312,14 @@ void TMainForm::FormMouseMove(std::int32_t x, std::int32_t y, bool leftHeld) {
             const Point p = ports_.Window.PointerScreenPosition();
             if (moveGuard_ != 2) {
                 moveGuard_ = 1;
-                const Point window = ports_.Window.ScreenPosition();
-                ports_.Window.MoveTo(
-                    {window.X + p.X - dragAnchor_.X, window.Y + p.Y - dragAnchor_.Y});
+                const TLayer& strip = *pressedLayer_;
+                DragWindowBy(ports_.Window, p, dragAnchor_,
+                             {strip.Left, strip.Top, strip.Left + strip.Width,
+                              strip.Top + strip.Height});
                 moveGuard_ = 0;
+            } else {
+                dragAnchor_ = p;
             }
-            dragAnchor_ = p;
             return;
         }
         const std::int32_t wanted = FindLayerAt(x, y) == pressedLayer_ ? lsDown : lsUp;

@@ -165,6 +165,21 @@ TEST_F(PlayFixture, TheTitleStripDragsTheWindow) {
     EXPECT_EQ(form->PressedLayer(), nullptr);
 }
 
+TEST_F(PlayFixture, AWindowFlungPastTheEdgeKeepsItsTitleStripReachable) {
+    const TLayer* strip = Button(25);
+    const Point grip = Centre(*strip);
+    desk->Window.PointerAt = {desk->Window.Position.X + grip.X, desk->Window.Position.Y + grip.Y};
+    Press(grip);
+    desk->Window.PointerAt.X -= 3000;
+    desk->Window.PointerAt.Y += 3000;
+    MoveHeld(grip);
+    const Rect area = desk->Window.Area;
+    const Point at = desk->Window.Position;
+    EXPECT_EQ(at.X + strip->Left + strip->Width, area.Left + 64);
+    EXPECT_EQ(at.Y + strip->Top + strip->Height, area.Bottom);
+    Release(grip);
+}
+
 TEST_F(PlayFixture, DirtyAreasCoverTheLayers) {
     EXPECT_EQ(form->DirtyRect(nullptr, nullptr), (Rect{0, 0, 848, 713}));
     TLayer* s = DragTemplateTo(43, 0, 0);
