@@ -25,6 +25,11 @@ at() { echo $((WX + $(d "$1"))) $((WY + $(d "$2"))); } # design point to screen 
 shot() { import -window root "$T/$1.png"; }
 stage() { convert "$T/$1.png" -crop "$(d 592)x$(d 673)+$WX+$WY" +repage "$T/$1-stage.png"; }
 same_stage() { stage "$1"; stage "$2"; [[ $(compare -metric AE "$T/$1-stage.png" "$T/$2-stage.png" null: 2>&1) == 0 ]]; }
+pointer_drag() { # from screen point to screen point with the left button, by way of the middle
+    xdotool mousemove "$1" "$2" sleep 0.1 mousedown 1 sleep 0.1 \
+        mousemove $((($1 + $3) / 2)) $((($2 + $4) / 2)) sleep 0.1 mousemove "$3" "$4" sleep 0.2 \
+        mouseup 1 sleep 0.3
+}
 rest() { xdotool mousemove $((WX + $(d 300))) $((WY + $(d 700))) sleep 0.5; } # on the bottom panel
 
 # A spoken name, recorded from the null sink, matches its wave file sample for
@@ -103,8 +108,7 @@ right_click_in_a_drag() {
     shot before
     read -r fx fy <<<"$(at 647 60)" # the top hat template
     read -r tx ty <<<"$(at 300 300)"
-    xdotool mousemove "$fx" "$fy" sleep 0.1 mousedown 1 sleep 0.1 mousemove $(((fx + tx) / 2)) \
-        $(((fy + ty) / 2)) sleep 0.1 mousemove "$tx" "$ty" sleep 0.1 mouseup 1 sleep 0.3
+    pointer_drag "$fx" "$fy" "$tx" "$ty"
     rest
     shot placed
     read -r mx my <<<"$(at 380 380)"
@@ -126,37 +130,28 @@ check "a right click during a drag leaves one undo step back to its start" right
 # Thrown by its title strip against each corner, the window keeps 64 pixels
 # of the strip on the screen, and the strip brings it back.
 title_strip_reachable() {
-    local corner px py x y left right top bottom ok=0
+    local corner px py x y gx left right top bottom
     for corner in "0 $((SH - 1))" "$((SW - 1)) 0"; do
         read -r px py <<<"$corner"
-        read -r gx gy <<<"$(window_place "$MAIN")"
-        # Held at the strip's end nearest the far side, so the pointer alone could not keep it on.
-        if ((px == 0)); then
-            gx=$((gx + $(d 840))); else gx=$((gx + $(d 600)))
-        fi
-        gy=$((gy + $(d 12)))
-        xdotool mousemove "$gx" "$gy" sleep 0.1 mousedown 1 sleep 0.1 \
-            mousemove $(((gx + px) / 2)) $(((gy + py) / 2)) sleep 0.1 mousemove "$px" "$py" sleep 0.2 \
-            mouseup 1 sleep 0.3
+        read -r x y <<<"$(window_place "$MAIN")"
+        # Held by the strip's end away from that corner: following the pointer
+        # alone would carry the whole strip off the screen.
+        gx=$((x + $(d $((px == 0 ? 840 : 600)))))
+        pointer_drag "$gx" $((y + $(d 12))) "$px" "$py"
         read -r x y <<<"$(window_place "$MAIN")"
         left=$((x + $(d 595)))
-        right=$((x + $(d 595) + $(d 250)))
+        right=$((left + $(d 250)))
         top=$((y + $(d 3)))
-        bottom=$((y + $(d 3) + $(d 18)))
+        bottom=$((top + $(d 18)))
         echo "     flung towards $px,$py: the window at $x,$y, its title strip $left..$right x $top..$bottom"
-        if ((right - 0 < 64 || SW - left < 64 || top < 0 || bottom > SH)); then
-            ok=1
-        fi
         shot "flung-$px"
-        # Back to the middle by the part of the strip that shows.
-        gx=$(((left > 0 ? left : 0) + 20)); ((px != 0)) && gx=$(((right < SW ? right : SW) - 20))
-        xdotool mousemove "$gx" $((top + 4)) sleep 0.1 mousedown 1 sleep 0.1 \
-            mousemove $((gx + (WX - x) / 2)) $((top + 4 + (WY - y) / 2)) sleep 0.1 \
-            mousemove $((gx + WX - x)) $((top + 4 + WY - y)) sleep 0.2 mouseup 1 sleep 0.3
+        ((right >= 64 && SW - left >= 64 && top >= 0 && bottom <= SH)) || return 1
+        # Taken by the part of the strip that shows, it comes back to the middle.
+        gx=$((px == 0 ? (left > 0 ? left : 0) + 20 : (right < SW ? right : SW) - 20))
+        pointer_drag "$gx" $((top + 4)) $((gx + WX - x)) $((top + 4 + WY - y))
         read -r x y <<<"$(window_place "$MAIN")"
-        [[ "$x $y" == "$WX $WY" ]] || { echo "     brought back to $x,$y, not $WX,$WY"; ok=1; }
+        [[ "$x $y" == "$WX $WY" ]] || { echo "     brought back to $x,$y, not $WX,$WY"; return 1; }
     done
-    return $ok
 }
 check "a window flung past the screen's edge keeps its title strip reachable" title_strip_reachable
 
