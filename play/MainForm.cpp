@@ -313,9 +313,9 @@ void TMainForm::FormMouseMove(std::int32_t x, std::int32_t y, bool leftHeld) {
             if (moveGuard_ != 2) {
                 moveGuard_ = 1;
                 const TLayer& strip = *pressedLayer_;
-                DragWindowBy(ports_.Window, p, dragAnchor_,
-                             {strip.Left, strip.Top, strip.Left + strip.Width,
-                              strip.Top + strip.Height});
+                DragWindowBy(
+                    ports_.Window, p, dragAnchor_,
+                    {strip.Left, strip.Top, strip.Left + strip.Width, strip.Top + strip.Height});
                 moveGuard_ = 0;
             } else {
                 dragAnchor_ = p;

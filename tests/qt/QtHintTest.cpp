@@ -50,12 +50,12 @@ TEST(QtHintTest, KeepsInsideTheAreaWithoutCoveringThePointer) {
     };
     const QRect screen(0, 0, 1024, 768);
     const Case cases[] = {
-        {{300, 307, 100, 20}, screen, {316, 300}, {300, 307}},   // room enough: where asked
-        {{884, 579, 194, 20}, screen, {900, 572}, {830, 579}},   // the pocket's, 54 past the right
-        {{-10, 107, 60, 20}, screen, {6, 100}, {0, 107}},        // past the left edge
-        {{484, 747, 100, 25}, screen, {500, 740}, {484, 743}},   // up by 4, still below the pointer
-        {{484, 767, 100, 20}, screen, {500, 760}, {484, 740}},   // up would cover it: above it
-        {{1000, 767, 60, 20}, screen, {1016, 760}, {964, 740}},  // in the corner
+        {{300, 307, 100, 20}, screen, {316, 300}, {300, 307}},  // room enough: where asked
+        {{884, 579, 194, 20}, screen, {900, 572}, {830, 579}},  // the pocket's, 54 past the right
+        {{-10, 107, 60, 20}, screen, {6, 100}, {0, 107}},       // past the left edge
+        {{484, 747, 100, 25}, screen, {500, 740}, {484, 743}},  // up by 4, still below the pointer
+        {{484, 767, 100, 20}, screen, {500, 760}, {484, 740}},  // up would cover it: above it
+        {{1000, 767, 60, 20}, screen, {1016, 760}, {964, 740}}, // in the corner
         {{884, 107, 194, 20}, {0, 28, 1000, 740}, {900, 100}, {806, 107}}, // an area with panels
     };
     for (const Case& c : cases) {

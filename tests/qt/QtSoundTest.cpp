@@ -33,7 +33,7 @@ TEST(QtSoundTest, WaitsForTheBufferToSoundOutBeforeStopping) {
         long long AtLeastMs;
     };
     const Case cases[] = {
-        {44100, QAudioFormat::UInt8, 6395, 145},  // what the audio server gives for the names
+        {44100, QAudioFormat::UInt8, 6395, 145},   // what the audio server gives for the names
         {22050, QAudioFormat::Int16, 44100, 1000}, // a second's worth
         {44100, QAudioFormat::UInt8, 0, 1},        // no buffer known
     };

@@ -160,8 +160,8 @@ TEST_F(SaveDialogTest, TheProgramWidePointerIsSetAsideWhileADialogRuns) {
         {"save", [this] { dialogs.AskSaveFile(); }},
         {"open", [this] { dialogs.AskOpenFile(); }},
         {"print", [this] { dialogs.AskPrint(); }},
-        {"message", [&messages] { messages.ShowMessage("Can't open the file", "Error",
-                                                       MessageIcon::Error); }},
+        {"message",
+         [&messages] { messages.ShowMessage("Can't open the file", "Error", MessageIcon::Error); }},
     };
     QGuiApplication::setOverrideCursor(QCursor(Qt::PointingHandCursor));
     for (const auto& [name, ask] : asks) {

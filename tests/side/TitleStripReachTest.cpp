@@ -17,22 +17,22 @@ TEST(TitleStripReachTest, TheStripKeepsItsHoldInsideTheUsableArea) {
     };
     const Rect screen{0, 0, 1024, 738};
     const Case cases[] = {
-        {{100, 50}, kStrip, screen, {100, 50}},         // well inside: as wanted
-        {{-781, 50}, kStrip, screen, {-781, 50}},       // exactly 64 pixels left on the left
-        {{-2000, 50}, kStrip, screen, {-781, 50}},      // flung left
-        {{365, 50}, kStrip, screen, {365, 50}},         // exactly 64 pixels left on the right
-        {{5000, 50}, kStrip, screen, {365, 50}},        // flung right
-        {{100, -400}, kStrip, screen, {100, -3}},       // never above the top
-        {{100, 5000}, kStrip, screen, {100, 717}},      // its whole height above the bottom
+        {{100, 50}, kStrip, screen, {100, 50}},    // well inside: as wanted
+        {{-781, 50}, kStrip, screen, {-781, 50}},  // exactly 64 pixels left on the left
+        {{-2000, 50}, kStrip, screen, {-781, 50}}, // flung left
+        {{365, 50}, kStrip, screen, {365, 50}},    // exactly 64 pixels left on the right
+        {{5000, 50}, kStrip, screen, {365, 50}},   // flung right
+        {{100, -400}, kStrip, screen, {100, -3}},  // never above the top
+        {{100, 5000}, kStrip, screen, {100, 717}}, // its whole height above the bottom
         {{-2000, -400}, kStrip, {0, 28, 1024, 768}, {-781, 25}}, // a panel along the top
         {{-2000, 50}, kStrip, {1280, 0, 2304, 768}, {499, 50}},  // a second screen's area
-        {{-500, 50}, {0, 0, 40, 10}, screen, {0, 50}},  // a strip narrower than the hold
-        {{-2000, -400}, kStrip, {}, {-2000, -400}},     // no usable area known
+        {{-500, 50}, {0, 0, 40, 10}, screen, {0, 50}},           // a strip narrower than the hold
+        {{-2000, -400}, kStrip, {}, {-2000, -400}},              // no usable area known
     };
     for (const Case& c : cases) {
         const Point got = KeepTitleStripReachable(c.Wanted, c.Strip, c.Area);
-        EXPECT_EQ(got, c.Expected) << c.Wanted.X << "," << c.Wanted.Y << " gave " << got.X << ","
-                                   << got.Y;
+        EXPECT_EQ(got, c.Expected)
+            << c.Wanted.X << "," << c.Wanted.Y << " gave " << got.X << "," << got.Y;
     }
 }
 

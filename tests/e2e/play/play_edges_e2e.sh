@@ -30,7 +30,7 @@ pointer_drag() { # from screen point to screen point with the left button, by wa
         mousemove $((($1 + $3) / 2)) $((($2 + $4) / 2)) sleep 0.1 mousemove "$3" "$4" sleep 0.2 \
         mouseup 1 sleep 0.3
 }
-rest() { xdotool mousemove $((WX + $(d 300))) $((WY + $(d 700))) sleep 0.5; } # on the bottom panel
+rest() { xdotool mousemove $((WX + $(d 300))) $((WY + $(d 40))) sleep 0.5; } # the sky: no part, no button
 
 # A spoken name, recorded from the null sink, matches its wave file sample for
 # sample from its first sound to its end; only the sink's last period, 25 ms,
