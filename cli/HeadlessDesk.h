@@ -38,6 +38,7 @@ public:
     void SetPointerShape(PointerShape) override {}
     PointerShape CurrentPointerShape() const override { return PointerShape::None; }
     Point PointerScreenPosition() const override { return {}; }
+    Rect ScreenArea() const override { return {}; }
     void Close() override {}
 };
 

@@ -49,6 +49,9 @@ public:
     virtual void SetPointerShape(PointerShape shape) = 0;
     virtual PointerShape CurrentPointerShape() const = 0;
     virtual Point PointerScreenPosition() const = 0;
+    // The area of the screen the window stands on that windows may use
+    // (panels and docks left out), in screen pixels.
+    virtual Rect ScreenArea() const = 0;
     virtual void Close() = 0;
 };
 

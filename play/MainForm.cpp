@@ -12,6 +12,7 @@
 #include "play/PictureExport.h"
 #include "scene/LayerDrawing.h"
 #include "scene/SceneFile.h"
+#include "side/TitleStripReach.h"
 
 namespace pomarelle {
 
@@ -267,9 +268,13 @@ void TMainForm::LeaveLayer(TLayer* layer) {
 }
 
 void TMainForm::FormMouseDown(std::int32_t x, std::int32_t y, bool leftHeld) {
-    if (!leftHeld) {
+    // Only the left button's own press counts. Another button pressed while
+    // the left one is held arrives with the left bit set too; taking it as a
+    // new press would restart the drag and its undo snapshot at that point.
+    if (!leftHeld || leftDown_) {
         return;
     }
+    leftDown_ = true;
     HideHint();
     lastPointer_ = {x, y};
     const Point window = ports_.Window.ScreenPosition();
@@ -303,18 +308,23 @@ void TMainForm::FormMouseDown(std::int32_t x, std::int32_t y, bool leftHeld) {
 }
 
 void TMainForm::FormMouseMove(std::int32_t x, std::int32_t y, bool leftHeld) {
+    if (!leftHeld) {
+        leftDown_ = false; // a release that never reached the window
+    }
     if (Has(pressedLayer_, lfButton)) {
         if (pressedLayer_->Id == cmDragWindow) {
             ++moveGuard_;
             const Point p = ports_.Window.PointerScreenPosition();
             if (moveGuard_ != 2) {
                 moveGuard_ = 1;
-                const Point window = ports_.Window.ScreenPosition();
-                ports_.Window.MoveTo(
-                    {window.X + p.X - dragAnchor_.X, window.Y + p.Y - dragAnchor_.Y});
+                const TLayer& strip = *pressedLayer_;
+                DragWindowBy(
+                    ports_.Window, p, dragAnchor_,
+                    {strip.Left, strip.Top, strip.Left + strip.Width, strip.Top + strip.Height});
                 moveGuard_ = 0;
+            } else {
+                dragAnchor_ = p;
             }
-            dragAnchor_ = p;
             return;
         }
         const std::int32_t wanted = FindLayerAt(x, y) == pressedLayer_ ? lsDown : lsUp;
@@ -362,6 +372,9 @@ void TMainForm::ReleaseSticker() {
 }
 
 void TMainForm::FormMouseUp(std::int32_t x, std::int32_t y, bool leftHeld) {
+    if (!leftHeld) {
+        leftDown_ = false;
+    }
     if (pressedLayer_ == nullptr || leftHeld) {
         return;
     }

@@ -158,6 +158,7 @@ private:
 
     TLayer* pressedLayer_ = nullptr;
     TLayer* hoveredLayer_ = nullptr;
+    bool leftDown_ = false; // a left press has counted and its release has not come
     bool hintShown_ = false;
     // Where the back buffer differs from what the layers show: the next
     // paint composes this box and nothing else.

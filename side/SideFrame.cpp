@@ -2,6 +2,7 @@
 
 #include "engine/Drawing.h"
 #include "scene/LayerDrawing.h"
+#include "side/TitleStripReach.h"
 
 namespace pomarelle {
 
@@ -80,6 +81,10 @@ TLayer* TSideFrame::LayerAt(std::int32_t x, std::int32_t y) const {
     return layers_->LayerAt(x, y, false);
 }
 
+Rect TSideFrame::TitleBand() const {
+    return Rect{0, 0, width_, 2 * closeButton_->Top + closeButton_->Height};
+}
+
 void TSideFrame::FormShow() {
     ports_.Window.SetShape({Shape()});
 }
@@ -113,10 +118,7 @@ void TSideFrame::DragStep() {
     const MoveGuardScope guard(moveGuard_);
     const Point pointer = ports_.Window.PointerScreenPosition();
     if (guard.Outermost()) {
-        const Point window = ports_.Window.ScreenPosition();
-        ports_.Window.MoveTo(
-            Point{window.X + pointer.X - dragAnchor_.X, window.Y + pointer.Y - dragAnchor_.Y});
-        dragAnchor_ = pointer;
+        DragWindowBy(ports_.Window, pointer, dragAnchor_, TitleBand());
     }
 }
 

@@ -67,6 +67,9 @@ public:
     // Where the window goes: centred over the owner, truncated toward zero.
     static Point CentredOver(Rect owner, std::int32_t width, std::int32_t height);
 
+    // The band along the top that a drag keeps on the screen: the close
+    // button's row, the part of the window a child takes hold of.
+    Rect TitleBand() const;
     // The shape given when the window shows.
     ShapePiece Shape() const;
     // The one-pixel black outline the host draws after presenting the

@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QPrintDialog>
 
+#include "platform/qt/OverrideCursorPause.h"
+
 namespace pomarelle {
 
 namespace {
@@ -72,6 +74,7 @@ void QtDialogs::SetInitialFolder(const std::string& folder) {
 }
 
 std::optional<SaveChoice> QtDialogs::AskSaveFile() {
+    const OverrideCursorPause pause; // outlives the dialog
     QFileDialog dialog(parent_);
     UseOwnDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -104,6 +107,7 @@ std::optional<SaveChoice> QtDialogs::AskSaveFile() {
 }
 
 std::optional<std::string> QtDialogs::AskOpenFile() {
+    const OverrideCursorPause pause; // outlives the dialog
     QFileDialog dialog(parent_);
     UseOwnDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -118,6 +122,7 @@ std::optional<std::string> QtDialogs::AskOpenFile() {
 }
 
 bool QtDialogs::AskPrint() {
+    const OverrideCursorPause pause; // outlives the dialog
     QPrintDialog dialog(&printer_.Device(), parent_);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -1,6 +1,8 @@
 #include "platform/qt/QtHint.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QScreen>
 
 namespace pomarelle {
 
@@ -19,6 +21,28 @@ QtHint::QtHint(QWidget* parent) : QLabel(parent, Qt::ToolTip | Qt::FramelessWind
     setAutoFillBackground(true);
 }
 
+QPoint QtHint::PlaceInside(QRect wanted, QRect area, QPoint pointer) {
+    QRect placed = wanted;
+    if (placed.right() > area.right()) {
+        placed.moveRight(area.right());
+    }
+    if (placed.left() < area.left()) {
+        placed.moveLeft(area.left());
+    }
+    if (placed.bottom() > area.bottom()) {
+        placed.moveBottom(area.bottom());
+        // A hint under the pointer would take the pointer's events from the
+        // window it names: then it goes just above the pointer instead.
+        if (placed.contains(pointer)) {
+            placed.moveBottom(pointer.y() - 1);
+        }
+    }
+    if (placed.top() < area.top()) {
+        placed.moveTop(area.top());
+    }
+    return placed.topLeft();
+}
+
 void QtHint::Show(const std::string& text, Point screenTopLeft) {
     setText(QString::fromStdString(text));
     // The rectangle the text needs when wrapped at the width limit, plus the frame.
@@ -26,7 +50,13 @@ void QtHint::Show(const std::string& text, Point screenTopLeft) {
                                                     Qt::TextWordWrap | Qt::AlignLeft, text.c_str());
     const int edge = 2 * (frameWidth() + margin());
     setFixedSize(needed.width() + edge + 1, needed.height() + edge);
-    move(screenTopLeft.X, screenTopLeft.Y);
+    const QPoint pointer = QCursor::pos();
+    const QScreen* screen = QGuiApplication::screenAt(pointer);
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    const QRect wanted(QPoint(screenTopLeft.X, screenTopLeft.Y), size());
+    move(screen ? PlaceInside(wanted, screen->availableGeometry(), pointer) : wanted.topLeft());
     show();
     raise();
 }

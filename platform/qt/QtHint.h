@@ -20,8 +20,14 @@ public:
 
     explicit QtHint(QWidget* parent = nullptr);
 
+    // Keeps itself on the screen the pointer is on.
     void Show(const std::string& text, Point screenTopLeft) override;
     void Hide() override { hide(); }
+
+    // Where a hint of that size asked for at `wanted` goes so that it lies
+    // inside `area`: moved left or up by as much as it would stick out, and
+    // above the pointer rather than under it.
+    static QPoint PlaceInside(QRect wanted, QRect area, QPoint pointer);
 };
 
 } // namespace pomarelle

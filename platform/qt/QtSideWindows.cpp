@@ -1,43 +1,11 @@
 #include "platform/qt/QtSideWindows.h"
 
-#include <vector>
-
-#include <QCursor>
-#include <QGuiApplication>
-
+#include "platform/qt/OverrideCursorPause.h"
 #include "platform/qt/QtSideWindow.h"
 #include "side/AboutForm.h"
 #include "side/SettingsForm.h"
 
 namespace pomarelle {
-
-namespace {
-
-// The main window may hold a program-wide pointer shape (the hand over the
-// button that opened the side window); it would hide every pointer shape of
-// the side window, so it is taken off while the side window runs and put
-// back, in order, afterwards.
-class OverrideCursorPause {
-public:
-    OverrideCursorPause() {
-        while (const QCursor* cursor = QGuiApplication::overrideCursor()) {
-            saved_.push_back(*cursor);
-            QGuiApplication::restoreOverrideCursor();
-        }
-    }
-    ~OverrideCursorPause() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            QGuiApplication::setOverrideCursor(*it);
-        }
-    }
-    OverrideCursorPause(const OverrideCursorPause&) = delete;
-    OverrideCursorPause& operator=(const OverrideCursorPause&) = delete;
-
-private:
-    std::vector<QCursor> saved_;
-};
-
-} // namespace
 
 Rect QtSideWindows::OwnerRect() const {
     const QRect at = owner_.geometry();

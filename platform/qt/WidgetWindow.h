@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include "platform/FormEvents.h"
@@ -69,6 +70,18 @@ public:
     Point PointerScreenPosition() const override {
         const QPoint at = QCursor::pos();
         return Point{at.x(), at.y()};
+    }
+    Rect ScreenArea() const override {
+        const QScreen* screen = this->screen();
+        if (screen == nullptr) {
+            screen = QGuiApplication::primaryScreen();
+        }
+        if (screen == nullptr) {
+            return Rect{};
+        }
+        const QRect area = screen->availableGeometry();
+        return Rect{area.left(), area.top(), area.left() + area.width(),
+                    area.top() + area.height()};
     }
 
 protected:

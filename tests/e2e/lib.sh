@@ -95,3 +95,29 @@ start_sound_server() {
         PULSE_STARTED=1
     fi
 }
+
+# play_geometry WIDTH HEIGHT: where the play window stands on a screen of
+# that size, from the display scale the toy picks: sets SCALE, the client
+# size CW x CH and its place WX, WY.
+play_geometry() {
+    read -r SCALE CW CH <<<"$(awk -v w="$1" -v h="$2" 'BEGIN {
+        s = 1; if (h < 713 / s) s = 713 / (h - 40); if (w < 848 / s) s = 848 / (w - 40);
+        printf "%.17g %d %d\n", s, int(592 / s) + int(257 / s) - 1, int(673 / s) + int(40 / s) }')"
+    WX=$((($1 - CW) / 2))
+    WY=$((($2 - CH) / 2))
+    ((WY < 0)) && WY=0
+}
+
+# design_px N: a design length in pixels at SCALE, truncated as the toy does.
+design_px() { awk -v v="$1" -v s="$SCALE" 'BEGIN { printf "%d", int(v / s) }'; }
+
+# window_place ID: prints the window's "x y" on the screen.
+window_place() {
+    xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p'
+}
+
+# samples_of FILE: a sound file's samples as signed 16-bit mono at 44100 Hz,
+# one number a line.
+samples_of() {
+    sox "$1" -t raw -e signed -b 16 -c 1 -r 44100 - 2>/dev/null | od -An -v -t d2 -w2
+}

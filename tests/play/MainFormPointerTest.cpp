@@ -106,6 +106,47 @@ TEST_F(PlayFixture, OtherButtonsAloneDoNothingAndALeftDragSurvivesThem) {
     EXPECT_EQ(Stickers(), 1);
 }
 
+// A press of another button while the left one is held arrives with the left
+// bit set; it must neither restart the drag nor take a new undo snapshot.
+TEST_F(PlayFixture, AnotherButtonPressedDuringALeftDragChangesNothing) {
+    TLayer* sticker = DragTemplateTo(ptEye, 300, 250);
+    form->CurrentFruitLayers().ClearHistory();
+    form->UpdateHistoryButtons();
+    const Point grip = Visible(*sticker);
+    Press(grip);
+    MoveHeld({grip.X + 40, grip.Y + 30});
+    form->FormMouseDown(grip.X + 40, grip.Y + 30, true); // the right button goes down
+    MoveHeld({grip.X + 80, grip.Y + 60});
+    form->FormMouseUp(grip.X + 80, grip.Y + 60, true); // and up again, the left still held
+    EXPECT_EQ(form->PressedLayer(), sticker) << "the drag goes on";
+    Release({grip.X + 80, grip.Y + 60});
+    EXPECT_EQ(sticker->Left, 380);
+    form->RunCommand(cmUndo, nullptr);
+    ASSERT_EQ(Stickers(), 1);
+    EXPECT_EQ(form->CurrentFruitLayers().TopLayer()->Left, 300) << "back to where the drag began";
+    EXPECT_EQ(form->CurrentFruitLayers().TopLayer()->Top, 250);
+    EXPECT_FALSE(form->CurrentFruitLayers().CanUndo()) << "one step only";
+
+    // A copy pulled out, a right click on the way, dropped back on the palette.
+    form->CurrentFruitLayers().ClearHistory();
+    form->UpdateHistoryButtons();
+    const Point pulled = Visible(*Template(ptHat));
+    Press(pulled);
+    MoveHeld({300, 300});
+    form->FormMouseDown(300, 300, true);
+    form->FormMouseUp(300, 300, true);
+    MoveHeld(pulled);
+    Release(pulled);
+    EXPECT_EQ(Stickers(), 1);
+    EXPECT_FALSE(form->CurrentFruitLayers().CanUndo()) << "nothing was placed";
+
+    // Once the left button is up, the next press counts again.
+    TLayer* placed = form->CurrentFruitLayers().TopLayer();
+    Press(Visible(*placed));
+    EXPECT_EQ(form->PressedLayer(), placed);
+    Release(Visible(*placed));
+}
+
 TEST_F(PlayFixture, TheTitleStripDragsTheWindow) {
     TLayer* strip = Button(cmDragWindow);
     const Point grip = Centre(*strip);
@@ -143,6 +184,21 @@ TEST_F(PlayFixture, APointerMoveFromInsideAWindowMoveDoesNotMoveItAgain) {
     MoveHeld({grip.X + 4, grip.Y});
     ASSERT_EQ(desk->Window.Moves.size(), 2u);
     EXPECT_EQ(desk->Window.Moves[1], (Point{start.X + 14, start.Y}));
+    Release(grip);
+}
+
+TEST_F(PlayFixture, AWindowFlungPastTheEdgeKeepsItsTitleStripReachable) {
+    const TLayer* strip = Button(cmDragWindow);
+    const Point grip = Centre(*strip);
+    desk->Window.PointerAt = {desk->Window.Position.X + grip.X, desk->Window.Position.Y + grip.Y};
+    Press(grip);
+    desk->Window.PointerAt.X -= 3000;
+    desk->Window.PointerAt.Y += 3000;
+    MoveHeld(grip);
+    const Rect area = desk->Window.Area;
+    const Point at = desk->Window.Position;
+    EXPECT_EQ(at.X + strip->Left + strip->Width, area.Left + 64);
+    EXPECT_EQ(at.Y + strip->Top + strip->Height, area.Bottom);
     Release(grip);
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtMessages.h"
 
 namespace pomarelle {
 namespace {
@@ -147,6 +149,39 @@ TEST_F(SaveDialogTest, CancellingChoosesNothing) {
         }
     });
     EXPECT_FALSE(dialogs.AskSaveFile());
+}
+
+// The hand the main window holds over the button that opened a dialog would
+// hide the dialog's own pointer shapes: it is off while any dialog runs, and
+// back afterwards.
+TEST_F(SaveDialogTest, TheProgramWidePointerIsSetAsideWhileADialogRuns) {
+    QtMessages messages;
+    const std::pair<const char*, std::function<void()>> asks[] = {
+        {"save", [this] { dialogs.AskSaveFile(); }},
+        {"open", [this] { dialogs.AskOpenFile(); }},
+        {"print", [this] { dialogs.AskPrint(); }},
+        {"message",
+         [&messages] { messages.ShowMessage("Can't open the file", "Error", MessageIcon::Error); }},
+    };
+    QGuiApplication::setOverrideCursor(QCursor(Qt::PointingHandCursor));
+    for (const auto& [name, ask] : asks) {
+        bool reached = false;
+        const QCursor* during = nullptr;
+        QTimer::singleShot(0, [&] {
+            reached = true;
+            during = QGuiApplication::overrideCursor();
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialog->reject();
+            }
+        });
+        ask();
+        EXPECT_TRUE(reached) << name;
+        EXPECT_EQ(during, nullptr) << name;
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr) << name;
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor) << name;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "one override, as before";
 }
 
 } // namespace

@@ -118,6 +118,17 @@ TEST_F(SideFrameTest, DraggingTheFreeAreaMovesTheWindowAndKeepsThePicture) {
     EXPECT_FALSE(window.Closed);
 }
 
+TEST_F(SideFrameTest, AWindowFlungPastTheEdgeKeepsItsTopBandReachable) {
+    const Point grip{60, 40};
+    Pointer().Press(grip);
+    window.PointerAt = {OnScreen(grip).X + 5000, OnScreen(grip).Y - 5000};
+    Pointer().MoveHeld(grip);
+    const Rect band = frame->TitleBand();
+    EXPECT_EQ(band, (Rect{0, 0, 304, 8 + frame->CloseButton()->Height}));
+    EXPECT_EQ(window.Position, (Point{window.Area.Right - 64, window.Area.Top}));
+    Pointer().Release(grip);
+}
+
 TEST_F(SideFrameTest, APointerMoveFromInsideAWindowMoveDoesNotMoveItAgain) {
     const Point grip{60, 40};
     Pointer().Press(grip);

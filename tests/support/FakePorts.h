@@ -46,9 +46,11 @@ public:
     void SetPointerShape(PointerShape s) override { Pointer = s; }
     PointerShape CurrentPointerShape() const override { return Pointer; }
     Point PointerScreenPosition() const override { return PointerAt; }
+    Rect ScreenArea() const override { return Area; }
     void Close() override { Closed = true; }
 
     Point Position{100, 50};
+    Rect Area{0, 0, 1024, 738};
     Point PointerAt{0, 0};
     Point ClientSize{0, 0};
     std::vector<Rect> Marked;
@@ -229,7 +231,8 @@ public:
         }
         return false;
     }
-    std::string ProgramFolder() const override { return "/opt/pomarelle/bin"; }
+    std::string ProgramFolder() const override { return Program; }
+    std::string Program = "/opt/pomarelle/bin";
     std::string Current = "/home/child";
     std::vector<std::string> Existing{"/home/child"};
     int ExistsCalls = 0;
@@ -245,7 +248,9 @@ public:
 // Every port at once, as the play window takes them.
 struct FakeDesk {
     explicit FakeDesk(std::int32_t screenWidth = 1024, std::int32_t screenHeight = 768)
-        : Screen(screenWidth, screenHeight) {}
+        : Screen(screenWidth, screenHeight) {
+        Window.Area = {0, 0, Screen.MaximizedWidth(), Screen.MaximizedHeight()};
+    }
     FakeWindow Window;
     FakeScreen Screen;
     FakeTimer Timer;
