@@ -25,16 +25,22 @@ void DrawPicter(std::int32_t x, std::int32_t y, const TRGBPicter& source, std::i
                 TRGBPicter& destination);
 
 // The primitives draw into one program-wide target in one program-wide colour.
+// Their ends and corners are 64-bit, so that a corner formed from a 32-bit
+// position and size is passed exactly; each clips to the target before it
+// loops, so a run or frame reaching far outside costs only its visible part.
+// Ends are included.
 void SetDrawTarget(TRGBPicter* picture);
 void SetDrawColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 void PutPixel(std::int32_t x, std::int32_t y);
-void DrawVLine(std::int32_t x, std::int32_t y1, std::int32_t y2);
-void DrawHLine(std::int32_t x1, std::int32_t x2, std::int32_t y);
-void DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
-void FillRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+void DrawVLine(std::int64_t x, std::int64_t y1, std::int64_t y2);
+void DrawHLine(std::int64_t x1, std::int64_t x2, std::int64_t y);
+void DrawRectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
+// Only the start corner is brought into the target: a rectangle that starts
+// beyond the right or bottom edge still fills the last column or row there.
+void FillRectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
 
 // A bevelled panel whose outer corners (both included) are the two points.
-void DrawPanelFrame(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+void DrawPanelFrame(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
 
 // Panel colours as (red, green, blue); the fill is also the side windows' colour.
 struct PanelColours {

@@ -9,8 +9,8 @@ void RenderLayers(TRGBPicter& target, const TListOfLayers& list) {
     for (const TLayer* layer = list.FirstLayer(); layer != nullptr;
          layer = TListOfLayers::NextLayer(layer)) {
         if (layer->Mode == dmFrame) {
-            DrawPanelFrame(layer->Left, layer->Top, layer->Left + layer->Width - 1,
-                           layer->Top + layer->Height - 1);
+            DrawPanelFrame(layer->Left, layer->Top, std::int64_t(layer->Left) + layer->Width - 1,
+                           std::int64_t(layer->Top) + layer->Height - 1);
         } else if (layer->Mode != dmHidden && layer->Image != -1) {
             DrawPicter(layer->Left, layer->Top, list.Pictures().Item(layer->Image), layer->Mode,
                        target);
