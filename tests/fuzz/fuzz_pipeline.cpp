@@ -91,10 +91,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.write(reinterpret_cast<const char*>(data + kScreenBytes),
                    std::streamsize(size - kScreenBytes));
     }
+    const std::size_t messages = play.Messages().size();
     try {
         play.OpenScene(DocumentPath());
     } catch (const ZlibError&) {
         // The program's general error report; nothing was changed.
+        return 0;
+    }
+    if (play.Messages().size() != messages) {
+        // Refused with a message: the stickers are still the last document's,
+        // which were put through everything below when it was opened.
         return 0;
     }
 
