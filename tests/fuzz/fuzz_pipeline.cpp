@@ -40,7 +40,7 @@ constexpr std::int32_t kMinSide = 200;
 constexpr std::int32_t kMaxSide = 100000;
 // Windows kept for the screens seen last; starting one costs far more than
 // a document, and opening a document replaces every fruit's stickers.
-constexpr std::size_t kKeptWindows = 3;
+constexpr std::size_t kKeptWindows = 6;
 // A window is started again once this many message boxes have gathered.
 constexpr std::size_t kMaxMessages = 1000;
 
