@@ -24,9 +24,9 @@ constexpr std::int32_t kTomato = 7;
 struct Stage {
     Stage(std::int32_t width, std::int32_t height, const TSceneDocument& document)
         : desk(width, height),
-          form(PlayPorts{desk.Window, desk.Screen, desk.Timer, desk.Hint, desk.Sound,
-                         desk.Messages, desk.Dialogs, desk.Printer, desk.Store, desk.Desktop,
-                         desk.Files, desk.SideWindows}) {
+          form(PlayPorts{desk.Window, desk.Screen, desk.Timer, desk.Hint, desk.Sound, desk.Messages,
+                         desk.Dialogs, desk.Printer, desk.Store, desk.Desktop, desk.Files,
+                         desk.SideWindows}) {
         const char* folder = std::getenv("TMPDIR");
         const std::string path = std::string(folder != nullptr ? folder : "/tmp") +
                                  "/pomarelle-bench-" + std::to_string(getpid()) + ".vmq";
@@ -70,9 +70,8 @@ void ComposeStage(benchmark::State& state, const TSceneDocument& document) {
     }
     state.counters["stickers"] = form.CurrentFruitLayers().Count();
     for (auto _ : state) {
-        PicterPtr picture =
-            ComposeWholePicture(form.Pictures().Item(TMainForm::kBackdropSlot),
-                                form.BackLayers(), form.CurrentFruitLayers());
+        PicterPtr picture = ComposeWholePicture(form.Pictures().Item(TMainForm::kBackdropSlot),
+                                                form.BackLayers(), form.CurrentFruitLayers());
         benchmark::DoNotOptimize(picture->Pixels.data());
     }
 }

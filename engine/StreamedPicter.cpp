@@ -54,8 +54,8 @@ void LoadStreamedPicterFromResource(TRGBPicter& picture, std::string_view resour
 void DrawStreamedPicter(std::int32_t x, std::int32_t y, const TRGBPicter& source, std::int32_t mode,
                         TRGBPicter& destination) {
     // Nothing of it would land on the destination: no need to inflate it.
-    if (x >= destination.Width || std::int64_t(x) + source.Width <= 0 ||
-        y >= destination.Height || std::int64_t(y) + source.Height <= 0) {
+    if (x >= destination.Width || std::int64_t(x) + source.Width <= 0 || y >= destination.Height ||
+        std::int64_t(y) + source.Height <= 0) {
         return;
     }
     const auto resource = FindDataResource(source.StreamedFrom);

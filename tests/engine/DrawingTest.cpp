@@ -20,8 +20,7 @@ PicterPtr Noise(int w, int h, std::uint32_t seed) {
 }
 
 // A straightforward per-pixel model of DrawPicter to compare against.
-void ReferenceDraw(std::int64_t x0, std::int64_t y0, const TRGBPicter& s, int mode,
-                   TRGBPicter& d) {
+void ReferenceDraw(std::int64_t x0, std::int64_t y0, const TRGBPicter& s, int mode, TRGBPicter& d) {
     for (int sy = 0; sy < s.Height; ++sy) {
         for (int sx = 0; sx < s.Width; ++sx) {
             const std::int64_t x = x0 + sx, y = y0 + sy;
@@ -333,8 +332,7 @@ private:
 // what exact arithmetic gives, and a run or frame that spans the whole
 // 32-bit range finishes at once.
 TEST(Primitives, EndsAtTheLimitsDrawWhatExactArithmeticDraws) {
-    using Draw = void (*)(ExactPrimitives&, std::int32_t, std::int32_t, std::int32_t,
-                          std::int32_t);
+    using Draw = void (*)(ExactPrimitives&, std::int32_t, std::int32_t, std::int32_t, std::int32_t);
     struct Case {
         const char* Name;
         Draw Real;

@@ -12,7 +12,8 @@
 // composes the print bitmap and the fruit-alone export of every fruit. The
 // first six bytes choose the screen, width then height, each a little-endian
 // 24-bit number that picks a side in the companion's range of 200 to 100000
-// (200 + n mod 99801); the document follows. Any sanitizer report, or a run past -timeout, is a finding.
+// (200 + n mod 99801); the document follows. Any sanitizer report, or a
+// run past -timeout, is a finding.
 
 #include <cstddef>
 #include <cstdint>

@@ -103,10 +103,18 @@ int main(int argc, char** argv) {
 
     // Every mode value, the six blit modes, the frame, the hidden one and
     // values that draw nothing, each fruit at every pair of extreme corners.
-    constexpr std::int32_t kModes[] = {dmCopy,  dmKeyed, dmFrame,
-                                       dmAnd,   dmOr,    dmBlend,
-                                       dmXor,   dmHidden, 0,
-                                       3,       -1,      std::numeric_limits<std::int32_t>::min(),
+    constexpr std::int32_t kModes[] = {dmCopy,
+                                       dmKeyed,
+                                       dmFrame,
+                                       dmAnd,
+                                       dmOr,
+                                       dmBlend,
+                                       dmXor,
+                                       dmHidden,
+                                       0,
+                                       3,
+                                       -1,
+                                       std::numeric_limits<std::int32_t>::min(),
                                        std::numeric_limits<std::int32_t>::max()};
     TSceneDocument modes;
     std::int32_t image = 0;

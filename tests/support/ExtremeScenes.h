@@ -8,16 +8,10 @@
 
 namespace pomarelle::testing {
 
-// Positions at and next to the ends of the 32-bit range, at zero and at the
-// bottom and right edges of the design stage.
+// Positions at and next to the ends of the 32-bit range, at zero and at a
+// few places inside the design stage.
 inline constexpr std::int32_t kExtremeCorners[] = {
-    std::numeric_limits<std::int32_t>::min(),
-    -2147483000,
-    -1,
-    0,
-    591,
-    673,
-    2147483000,
+    std::numeric_limits<std::int32_t>::min(), -2147483000, -1, 0, 591, 673, 2147483000,
     std::numeric_limits<std::int32_t>::max(),
 };
 
