@@ -83,6 +83,14 @@ void DrawKeyedRows(std::int32_t rows, std::size_t bytes, const std::uint8_t* src
     }
 }
 
+// Narrows the run [from, to] to the pixels low to high - 1; false when none
+// of it is inside.
+bool ClipRun(std::int64_t& from, std::int64_t& to, std::int32_t low, std::int32_t high) {
+    from = std::max<std::int64_t>(from, low);
+    to = std::min<std::int64_t>(to, std::int64_t(high) - 1);
+    return from <= to;
+}
+
 } // namespace
 
 void DrawPicter(std::int32_t x, std::int32_t y, const TRGBPicter& source, std::int32_t mode,
@@ -205,59 +213,68 @@ void PutPixel(std::int32_t x, std::int32_t y) {
     p[2] = gDrawColour[2];
 }
 
-void DrawVLine(std::int32_t x, std::int32_t y1, std::int32_t y2) {
+void DrawVLine(std::int64_t x, std::int64_t y1, std::int64_t y2) {
     if (y1 > y2) {
         std::swap(y1, y2);
     }
-    for (std::int32_t y = y1; y <= y2; ++y) {
-        PutPixel(x, y);
-    }
-}
-
-void DrawHLine(std::int32_t x1, std::int32_t x2, std::int32_t y) {
-    if (x1 > x2) {
-        std::swap(x1, x2);
-    }
     TRGBPicter* t = gDrawTarget;
     const PixelBox& c = gDrawClip;
-    if (t == nullptr || y < c.Top || y >= c.Bottom) {
+    if (t == nullptr || x < c.Left || x >= c.Right || !ClipRun(y1, y2, c.Top, c.Bottom)) {
         return;
     }
-    // Clip the run once, then fill it.
-    const std::int32_t from = std::max(x1, c.Left);
-    const std::int32_t to = std::min(x2, c.Right - 1);
-    std::uint8_t* p = t->Row(y) + std::size_t(from) * 3;
-    for (std::int32_t x = from; x <= to; ++x, p += 3) {
+    const std::size_t stride = t->RowBytes();
+    std::uint8_t* p = t->Row(std::int32_t(y1)) + std::size_t(x) * 3;
+    for (std::int64_t y = y1; y <= y2; ++y, p += stride) {
         p[0] = gDrawColour[0];
         p[1] = gDrawColour[1];
         p[2] = gDrawColour[2];
     }
 }
 
-void DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+void DrawHLine(std::int64_t x1, std::int64_t x2, std::int64_t y) {
+    if (x1 > x2) {
+        std::swap(x1, x2);
+    }
+    TRGBPicter* t = gDrawTarget;
+    const PixelBox& c = gDrawClip;
+    if (t == nullptr || y < c.Top || y >= c.Bottom || !ClipRun(x1, x2, c.Left, c.Right)) {
+        return;
+    }
+    std::uint8_t* p = t->Row(std::int32_t(y)) + std::size_t(x1) * 3;
+    for (std::int64_t x = x1; x <= x2; ++x, p += 3) {
+        p[0] = gDrawColour[0];
+        p[1] = gDrawColour[1];
+        p[2] = gDrawColour[2];
+    }
+}
+
+void DrawRectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
     DrawHLine(x1, x2, y1);
     DrawHLine(x1, x2, y2);
     DrawVLine(x1, y1, y2);
     DrawVLine(x2, y1, y2);
 }
 
-void FillRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+void FillRectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
     TRGBPicter* t = gDrawTarget;
     if (t == nullptr) {
         return;
     }
-    // Only the start corner is brought into the target.
-    x1 = std::clamp(x1, 0, std::max(t->Width - 1, 0));
-    y1 = std::clamp(y1, 0, std::max(t->Height - 1, 0));
+    x1 = std::clamp<std::int64_t>(x1, 0, std::max(t->Width - 1, 0));
+    y1 = std::clamp<std::int64_t>(y1, 0, std::max(t->Height - 1, 0));
     if (x2 < x1 || y2 < y1) {
         return;
     }
-    for (std::int32_t y = y1; y <= y2; ++y) {
+    // Rows outside the clip would draw nothing.
+    if (!ClipRun(y1, y2, gDrawClip.Top, gDrawClip.Bottom)) {
+        return;
+    }
+    for (std::int64_t y = y1; y <= y2; ++y) {
         DrawHLine(x1, x2, y);
     }
 }
 
-void DrawPanelFrame(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+void DrawPanelFrame(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
     if (x1 > x2) {
         std::swap(x1, x2);
     }

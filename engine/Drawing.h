@@ -61,18 +61,23 @@ void DrawPicterInBox(std::int32_t x, std::int32_t y, const TRGBPicter& source, s
 
 // The primitives draw into one program-wide target in one program-wide colour.
 // Setting the target lets them draw anywhere on it; SetDrawClip then keeps
-// them inside a box of it, until the target is set again.
+// them inside a box of it, until the target is set again. Their ends and
+// corners are 64-bit, so that a corner formed from a 32-bit position and size
+// is passed exactly; each clips before it loops, so a run or frame reaching
+// far outside costs only its visible part. Ends are included.
 void SetDrawTarget(TRGBPicter* picture);
 void SetDrawClip(const PixelBox& box);
 void SetDrawColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 void PutPixel(std::int32_t x, std::int32_t y);
-void DrawVLine(std::int32_t x, std::int32_t y1, std::int32_t y2);
-void DrawHLine(std::int32_t x1, std::int32_t x2, std::int32_t y);
-void DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
-void FillRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+void DrawVLine(std::int64_t x, std::int64_t y1, std::int64_t y2);
+void DrawHLine(std::int64_t x1, std::int64_t x2, std::int64_t y);
+void DrawRectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
+// Only the start corner is brought into the target: a rectangle that starts
+// beyond the right or bottom edge still fills the last column or row there.
+void FillRectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
 
 // A bevelled panel whose outer corners (both included) are the two points.
-void DrawPanelFrame(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+void DrawPanelFrame(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
 
 // Panel colours as (red, green, blue); the fill is also the side windows' colour.
 struct PanelColours {

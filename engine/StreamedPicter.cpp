@@ -53,6 +53,12 @@ void LoadStreamedPicterFromResource(TRGBPicter& picture, std::string_view resour
 
 void DrawStreamedPicter(std::int32_t x, std::int32_t y, const TRGBPicter& source, std::int32_t mode,
                         TRGBPicter& destination, const PixelBox& box) {
+    // Nothing of it would land inside the box: no need to inflate it.
+    const PixelBox clip = box.Within(PixelBox::Of(destination));
+    if (x >= clip.Right || std::int64_t(x) + source.Width <= clip.Left || y >= clip.Bottom ||
+        std::int64_t(y) + source.Height <= clip.Top) {
+        return;
+    }
     const auto resource = FindDataResource(source.StreamedFrom);
     if (!resource || source.Width <= 0 || source.Height <= 0) {
         return;
@@ -83,6 +89,15 @@ void DrawStreamedPicter(std::int32_t x, std::int32_t y, const TRGBPicter& source
     // each samples a row at or above the one before.
     std::int32_t filledRow = rows.Height() + 1; // 1-based, top first: none yet
     for (std::int32_t r = source.Height; r >= 1; --r) {
+        // Rows below the box draw nothing; the file rows they would have
+        // sampled are read on the way to the next drawn one.
+        const std::int64_t top = std::int64_t(y) + r - 1;
+        if (top >= clip.Bottom) {
+            continue;
+        }
+        if (top < clip.Top) {
+            break;
+        }
         const std::int32_t sy = sameSize ? r : TruncMul(r, ratioY);
         if (sy < 1 || sy > rows.Height()) {
             std::memset(line.Pixels.data(), 0, line.RowBytes());
@@ -105,7 +120,7 @@ void DrawStreamedPicter(std::int32_t x, std::int32_t y, const TRGBPicter& source
                 }
             }
         }
-        DrawPicterInBox(x, y + r - 1, line, mode, destination, box);
+        DrawPicterInBox(x, std::int32_t(top), line, mode, destination, clip);
     }
 }
 

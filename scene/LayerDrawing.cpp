@@ -14,14 +14,17 @@ void RenderLayers(TRGBPicter& target, const TListOfLayers& list, const PixelBox&
     for (const TLayer* layer = list.FirstLayer(); layer != nullptr;
          layer = TListOfLayers::NextLayer(layer)) {
         if (layer->Mode == dmFrame) {
-            DrawPanelFrame(layer->Left, layer->Top, layer->Left + layer->Width - 1,
-                           layer->Top + layer->Height - 1);
+            DrawPanelFrame(layer->Left, layer->Top, std::int64_t(layer->Left) + layer->Width - 1,
+                           std::int64_t(layer->Top) + layer->Height - 1);
         } else if (layer->Mode != dmHidden && layer->Image != -1) {
             // What is drawn is the picture, whatever size the layer records.
             const TRGBPicter& picture = list.Pictures().Item(layer->Image);
-            const PixelBox covers{layer->Left, layer->Top, layer->Left + picture.Width,
-                                  layer->Top + picture.Height};
-            if (covers.Meets(box)) {
+            // Formed in 64 bits: a position from a document may sit at the
+            // end of the number range.
+            const std::int64_t left = layer->Left;
+            const std::int64_t top = layer->Top;
+            if (left < box.Right && box.Left < left + picture.Width && top < box.Bottom &&
+                box.Top < top + picture.Height) {
                 DrawPicterInBox(layer->Left, layer->Top, picture, layer->Mode, target, box);
             }
         }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <random>
 
 #include "PictureSamples.h"
@@ -10,10 +12,10 @@ namespace pomarelle {
 namespace {
 
 // A straightforward per-pixel model of DrawPicter to compare against.
-void ReferenceDraw(int x0, int y0, const TRGBPicter& s, int mode, TRGBPicter& d) {
+void ReferenceDraw(std::int64_t x0, std::int64_t y0, const TRGBPicter& s, int mode, TRGBPicter& d) {
     for (int sy = 0; sy < s.Height; ++sy) {
         for (int sx = 0; sx < s.Width; ++sx) {
-            const int x = x0 + sx, y = y0 + sy;
+            const std::int64_t x = x0 + sx, y = y0 + sy;
             if (x < 0 || y < 0 || x >= d.Width || y >= d.Height) {
                 continue;
             }
@@ -277,6 +279,141 @@ TEST(DrawPanelFrame, ANarrowPanelKeepsItsInnerLines) {
                 want = kHighlight;
             }
             EXPECT_EQ(PicterPixel(*p, x + 1, y + 1), want) << x << "," << y;
+        }
+    }
+    SetDrawTarget(nullptr);
+}
+
+constexpr std::int32_t kMinInt = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
+
+// Positions at both ends of the 32-bit range, next to them, and around the
+// edges of a 12 x 9 target.
+constexpr std::int32_t kLimits[] = {kMinInt, kMinInt + 2, -3, 0, 4, 11, 12, kMaxInt - 1, kMaxInt};
+
+TEST(DrawPicter, PositionsAtTheLimitsDrawWhatExactArithmeticDraws) {
+    auto source = Noise(5, 4, 11);
+    source->KeyBlue = source->Pixels[0];
+    source->KeyGreen = source->Pixels[1];
+    source->KeyRed = source->Pixels[2];
+    for (const int mode : {dmCopy, dmKeyed, dmAnd, dmOr, dmBlend, dmXor}) {
+        for (const std::int32_t x : kLimits) {
+            for (const std::int32_t y : kLimits) {
+                auto d1 = Noise(12, 9, 5);
+                auto d2 = Noise(12, 9, 5);
+                DrawPicter(x, y, *source, mode, *d1);
+                ReferenceDraw(x, y, *source, mode, *d2);
+                ASSERT_TRUE(SamePixels(*d1, *d2)) << "mode " << mode << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+// The primitives modelled pixel by pixel: every pixel of the target is tested
+// against the shape's ends in 64 bits, so nothing wraps or is cut short.
+class ExactPrimitives {
+public:
+    explicit ExactPrimitives(TRGBPicter& target) : t_(target) {}
+    void Colour(std::uint8_t r, std::uint8_t g, std::uint8_t b) { colour_ = {b, g, r}; }
+    void HLine(std::int64_t x1, std::int64_t x2, std::int64_t y) {
+        Fill(std::min(x1, x2), y, std::max(x1, x2), y);
+    }
+    void VLine(std::int64_t x, std::int64_t y1, std::int64_t y2) {
+        Fill(x, std::min(y1, y2), x, std::max(y1, y2));
+    }
+    void Rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+        HLine(x1, x2, y1);
+        HLine(x1, x2, y2);
+        VLine(x1, y1, y2);
+        VLine(x2, y1, y2);
+    }
+    // The start corner is brought into the target first, as FillRectangle does.
+    void FillFromClampedStart(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+        Fill(std::clamp<std::int64_t>(x1, 0, t_.Width - 1),
+             std::clamp<std::int64_t>(y1, 0, t_.Height - 1), x2, y2);
+    }
+    void Panel(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+        if (x1 > x2) {
+            std::swap(x1, x2);
+        }
+        if (y1 > y2) {
+            std::swap(y1, y2);
+        }
+        Colour(40, 40, 40);
+        Rectangle(x1, y1, x2, y2);
+        Colour(154, 222, 243);
+        HLine(x1 + 1, x2 - 1, y1 + 1);
+        VLine(x1 + 1, y1 + 1, y2 - 1);
+        HLine(x1 + 2, x2 - 2, y1 + 2);
+        VLine(x1 + 2, y1 + 2, y2 - 2);
+        Colour(89, 89, 89);
+        HLine(x1 + 1, x2 - 1, y2 - 1);
+        VLine(x2 - 1, y1 + 1, y2 - 1);
+        HLine(x1 + 2, x2 - 2, y2 - 2);
+        VLine(x2 - 2, y1 + 2, y2 - 2);
+        Colour(122, 211, 239);
+        FillFromClampedStart(x1 + 2, y1 + 2, x2 - 2, y2 - 2);
+    }
+
+private:
+    void Fill(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+        for (std::int64_t y = 0; y < t_.Height; ++y) {
+            for (std::int64_t x = 0; x < t_.Width; ++x) {
+                if (x >= x1 && x <= x2 && y >= y1 && y <= y2) {
+                    std::copy(colour_.begin(), colour_.end(), t_.Row(std::int32_t(y)) + 3 * x);
+                }
+            }
+        }
+    }
+    TRGBPicter& t_;
+    std::array<std::uint8_t, 3> colour_{};
+};
+
+// Every primitive with each end at every one of the limits: the picture is
+// what exact arithmetic gives, and a run or frame that spans the whole
+// 32-bit range finishes at once.
+TEST(Primitives, EndsAtTheLimitsDrawWhatExactArithmeticDraws) {
+    using Draw = void (*)(ExactPrimitives&, std::int32_t, std::int32_t, std::int32_t, std::int32_t);
+    struct Case {
+        const char* Name;
+        Draw Real;
+        Draw Model;
+    };
+    const Case cases[] = {
+        {"DrawHLine", [](ExactPrimitives&, auto a, auto b, auto c, auto) { DrawHLine(a, b, c); },
+         [](ExactPrimitives& m, auto a, auto b, auto c, auto) { m.HLine(a, b, c); }},
+        {"DrawVLine", [](ExactPrimitives&, auto a, auto b, auto c, auto) { DrawVLine(a, b, c); },
+         [](ExactPrimitives& m, auto a, auto b, auto c, auto) { m.VLine(a, b, c); }},
+        {"DrawRectangle",
+         [](ExactPrimitives&, auto a, auto b, auto c, auto d) { DrawRectangle(a, b, c, d); },
+         [](ExactPrimitives& m, auto a, auto b, auto c, auto d) { m.Rectangle(a, b, c, d); }},
+        {"FillRectangle",
+         [](ExactPrimitives&, auto a, auto b, auto c, auto d) { FillRectangle(a, b, c, d); },
+         [](ExactPrimitives& m, auto a, auto b, auto c, auto d) {
+             m.FillFromClampedStart(a, b, c, d);
+         }},
+        {"DrawPanelFrame",
+         [](ExactPrimitives&, auto a, auto b, auto c, auto d) { DrawPanelFrame(a, b, c, d); },
+         [](ExactPrimitives& m, auto a, auto b, auto c, auto d) { m.Panel(a, b, c, d); }},
+    };
+    for (const Case& c : cases) {
+        for (const std::int32_t a : kLimits) {
+            for (const std::int32_t b : kLimits) {
+                for (const std::int32_t x : kLimits) {
+                    for (const std::int32_t y : kLimits) {
+                        auto real = NewPicter(12, 9, kWhite);
+                        auto model = NewPicter(12, 9, kWhite);
+                        ExactPrimitives exact(*model);
+                        SetDrawTarget(real.get());
+                        SetDrawColor(1, 2, 3);
+                        exact.Colour(1, 2, 3);
+                        c.Real(exact, a, b, x, y);
+                        c.Model(exact, a, b, x, y);
+                        ASSERT_TRUE(SamePixels(*real, *model))
+                            << c.Name << "(" << a << ", " << b << ", " << x << ", " << y << ")";
+                    }
+                }
+            }
         }
     }
     SetDrawTarget(nullptr);

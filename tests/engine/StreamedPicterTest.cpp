@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ PicterPtr Ground() {
     return ground;
 }
 
+constexpr std::int32_t kMinInt = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
+
 TEST(StreamedPicter, DrawsExactlyWhatTheLoadedPictureDraws) {
     struct Case {
         const char* Name;
@@ -42,6 +46,11 @@ TEST(StreamedPicter, DrawsExactlyWhatTheLoadedPictureDraws) {
         {"KEYDOT", 1.3, -5, 210, dmKeyed}, // mostly below the destination
         {"PAT37", 1.0, 290, 0, dmBlend},
         {"ABC11", 2.5, 0, 0, dmCopy},
+        // Places at the ends of the 32-bit range, where row positions overflow.
+        {"KEYDOT", 1.0, 3, kMaxInt, dmKeyed},
+        {"KEYDOT", 1.0, kMinInt, kMinInt, dmKeyed},
+        {"PAT37", 1.0, kMaxInt, 4, dmCopy},
+        {"PAT37", 1.3, 4, kMinInt + 1, dmOr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Name) + " at scale " + std::to_string(c.Scale));

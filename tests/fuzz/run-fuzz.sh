@@ -12,9 +12,19 @@
 # compiled alone, for a reader that lives among code the target cannot build.
 # A second line may name pkg-config packages to compile and link against:
 #     // fuzz-packages: Qt6Core
+# A target that runs the play window's logic needs the program's own
+# pictures and tables; this line links the packed resources of a build in
+# place of the empty table:
+#     // fuzz-resources: packed
+# Work that every input repeats and that no input steers, such as filtering
+# a whole picture, can be left out of coverage and sanitizer instrumentation
+# by naming its functions (patterns of mangled names):
+#     // fuzz-uninstrumented: *SharpenPicter*
 #
 # Environment: FUZZ_CXX (default clang++), POMARELLE_FUZZ_DIR (default
 # $TMPDIR/pomarelle-fuzz); the build goes to POMARELLE_FUZZ_DIR/TARGET.
+# POMARELLE_RESOURCES_DIR (default build/resources/pomarelle_resources) holds
+# the packed resources.
 set -eu
 
 if [ $# -lt 2 ]; then
@@ -38,6 +48,8 @@ fi
 
 folders=$(sed -n '1s|^// fuzz-sources:||p' "$source")
 packages=$(sed -n '2s|^// fuzz-packages:||p' "$source")
+resources=$(sed -n '1,4s|^// fuzz-resources: *||p' "$source")
+uninstrumented=$(sed -n '1,4s|^// fuzz-uninstrumented:||p' "$source")
 flags="-std=c++20 -O1 -g -fno-omit-frame-pointer -fno-sanitize-recover=all -I$root -I$root/tests"
 libraries=""
 if [ -n "$packages" ]; then
@@ -48,6 +60,12 @@ fi
 sanitizers="address,undefined"
 
 mkdir -p "$out/obj"
+if [ -n "$uninstrumented" ]; then
+    for pattern in $uninstrumented; do
+        echo "fun:$pattern"
+    done > "$out/uninstrumented.txt"
+    flags="$flags -fsanitize-coverage-ignorelist=$out/uninstrumented.txt -fsanitize-ignorelist=$out/uninstrumented.txt"
+fi
 objects=""
 for folder in $folders; do
     case $folder in
@@ -63,7 +81,17 @@ for folder in $folders; do
         objects="$objects $object"
     done
 done
-$cxx $flags -fsanitize=fuzzer,$sanitizers "$source" "$here/EmptyResources.cpp" $objects -lz $libraries \
+table=$here/EmptyResources.cpp
+if [ "$resources" = packed ]; then
+    packed=${POMARELLE_RESOURCES_DIR:-$root/build/resources/pomarelle_resources}
+    if [ ! -f "$packed/resources_table.cpp" ]; then
+        echo "no packed resources in $packed: build the program first" >&2
+        exit 2
+    fi
+    $cxx -c "$packed/resources.S" -o "$out/obj/resources-blob.o"
+    table="$packed/resources_table.cpp $out/obj/resources-blob.o"
+fi
+$cxx $flags -fsanitize=fuzzer,$sanitizers "$source" $table $objects -lz $libraries \
     -o "$out/fuzz_$target"
 
 # A fresh copy, so that what the run adds never lands in the committed seeds.

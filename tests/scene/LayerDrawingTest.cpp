@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "SceneTestSupport.h"
 #include "engine/Drawing.h"
 #include "scene/LayerDrawing.h"
@@ -58,6 +60,29 @@ TEST_F(RenderLayersTest, AFrameIncludesItsLastColumnAndRow) {
     EXPECT_NE(PicterPixel(*target, 15, 14), kBackground);
     EXPECT_EQ(PicterPixel(*target, 16, 14), kBackground);
     EXPECT_EQ(PicterPixel(*target, 15, 15), kBackground);
+}
+
+// A frame's far corner is its position plus its size, which for a frame at
+// the edge of the number range lies past it: the frame is drawn as the
+// panel of those exact corners would be, including the last column or row
+// that the fill's start corner is clamped into.
+TEST_F(RenderLayersTest, FramesAtTheLimitsDrawTheirExactCorners) {
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kPlaces[] = {kMin, kMin + 3, -4, 0, 35, kMax - 5, kMax};
+    for (const std::int32_t left : kPlaces) {
+        for (const std::int32_t top : kPlaces) {
+            TListOfLayers frames{shelf.pictures};
+            frames.AddFrame(left, top, 10, 7);
+            PicterPtr drawn = NewPicter(40, 40, kBackground);
+            RenderLayers(*drawn, frames);
+            PicterPtr expected = NewPicter(40, 40, kBackground);
+            SetDrawTarget(expected.get());
+            DrawPanelFrame(left, top, std::int64_t(left) + 9, std::int64_t(top) + 6);
+            SetDrawTarget(nullptr);
+            ASSERT_TRUE(drawn->Pixels == expected->Pixels) << "frame at " << left << "," << top;
+        }
+    }
 }
 
 TEST_F(RenderLayersTest, APictureIndexOutsideTheListThrows) {
