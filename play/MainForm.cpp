@@ -632,13 +632,23 @@ void TMainForm::OpenCommand() {
     if (!fileName) {
         return;
     }
+    OpenScene(*fileName);
+    ports_.Files.SetCurrentFolder(startDirectory_);
+    RememberFolderOf(*fileName);
+}
+
+void TMainForm::OpenSceneAtStart(const std::string& fileName) {
+    // As Open, minus the dialog: the remembered folder stays the user's own.
+    EndDragBeforeRebuild();
+    OpenScene(fileName);
+}
+
+void TMainForm::OpenScene(const std::string& fileName) {
     ForgetStickerReferences();
-    LoadScene(AllFruitLayers(), *fileName, paletteBase_, paletteCount_, ports_.Messages);
+    LoadScene(AllFruitLayers(), fileName, paletteBase_, paletteCount_, ports_.Messages);
     UpdateHistoryButtons();
     bufferDirty_ = true;
     MarkAll();
-    ports_.Files.SetCurrentFolder(startDirectory_);
-    RememberFolderOf(*fileName);
 }
 
 void TMainForm::ExportPicture(const std::string& fileName) {
