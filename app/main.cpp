@@ -73,7 +73,8 @@ int RunPlayWindow(Ports& ports, const std::optional<std::string>& document) {
     QtFormWindow window;
     QtHint hint(&window);
     QtDialogs dialogs(ports.Printer, &window);
-    QtSideWindows sideWindows(window, ports.Messages, ports.Desktop, ports.Settings);
+    QtSideWindows sideWindows(window, ports.Messages, ports.Desktop, ports.FileSystem,
+                              ports.Settings);
     auto form = std::make_unique<TMainForm>(
         PlayPorts{window, ports.Screen, window.Timer(), hint, ports.Sound, ports.Messages, dialogs,
                   ports.Printer, ports.Settings, ports.Desktop, ports.FileSystem, sideWindows});

@@ -2,19 +2,23 @@
 
 namespace pomarelle {
 
+std::optional<std::string> FindHelpPage(const IFileSystem& files, std::string_view page) {
+    const std::string programFolder = files.ProgramFolder();
+    const std::string path = std::string(THelp::kDocument) + "/" + std::string(page);
+    for (const std::string& candidate :
+         {programFolder + "/" + path, programFolder + "/../share/pomarelle/" + path}) {
+        if (files.Exists(candidate)) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
 void THelp::ShowHelp() {
     if (!lookupMade_) {
         // Marked first: a lookup that fails is not tried again this run.
         lookupMade_ = true;
-        const std::string programFolder = files_.ProgramFolder();
-        const std::string page = std::string(kDocument) + "/" + kContents;
-        for (const std::string& candidate :
-             {programFolder + "/" + page, programFolder + "/../share/pomarelle/" + page}) {
-            if (files_.Exists(candidate)) {
-                contents_ = candidate;
-                break;
-            }
-        }
+        contents_ = FindHelpPage(files_, kContents);
     }
     if (contents_) {
         desktop_.OpenDocument(*contents_);
