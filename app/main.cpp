@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <QFileInfo>
 #include <QPalette>
+#include <QSettings>
 #include <QTimer>
 
 #include "app/ProgramIcon.h"
@@ -51,6 +53,12 @@ void SetUpApplication(QApplication& application) {
     QApplication::setPalette(colours);
     application.setQuitOnLastWindowClosed(true);
     QApplication::setWindowIcon(ProgramIcon());
+    // Qt's file dialog keeps the folders visited and its layout through
+    // QSettings; that file goes into the toy's own folder, beside its
+    // settings, instead of a QtProject.conf shared with every Qt program.
+    const QString ownFolder = QFileInfo(JsonSettingsStore::DefaultFileName()).absolutePath();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ownFolder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ownFolder);
 }
 
 // Every port the play window's logic takes, made once for the whole run.
