@@ -1,6 +1,6 @@
 #include <algorithm>
-#include <initializer_list>
 #include <exception>
+#include <initializer_list>
 #include <new>
 #include <ostream>
 
