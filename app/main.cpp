@@ -1,10 +1,20 @@
 // The program entry: the application object, the Qt ports, the play window.
 
 #include <cstdlib>
+#include <iostream>
 #include <malloc.h>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include <QFileInfo>
 #include <QPalette>
+#include <QSettings>
+#include <QTimer>
+
+#include "app/ProgramIcon.h"
+#include "app/StartOptions.h"
 
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/qt/ErrorReportingApplication.h"
@@ -42,6 +52,13 @@ void SetUpApplication(QApplication& application) {
     colours.setColor(QPalette::ToolTipText, Qt::black);
     QApplication::setPalette(colours);
     application.setQuitOnLastWindowClosed(true);
+    QApplication::setWindowIcon(ProgramIcon());
+    // Qt's file dialog keeps the folders visited and its layout through
+    // QSettings; that file goes into the toy's own folder, beside its
+    // settings, instead of a QtProject.conf shared with every Qt program.
+    const QString ownFolder = QFileInfo(JsonSettingsStore::DefaultFileName()).absolutePath();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ownFolder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ownFolder);
 }
 
 // Every port the play window's logic takes, made once for the whole run.
@@ -57,17 +74,24 @@ struct Ports {
 
 // Makes the play window and its form, shows it and runs the loop until the
 // window closes. The form is made after its window: it takes the window's ports.
-int RunPlayWindow(Ports& ports) {
+// A document named on the command line is opened once the loop runs, where
+// the Open button's work runs too: its messages show over the window, and an
+// error that escapes is reported as any other.
+int RunPlayWindow(Ports& ports, const std::optional<std::string>& document) {
     QtFormWindow window;
     QtHint hint(&window);
     QtDialogs dialogs(ports.Printer, &window);
-    QtSideWindows sideWindows(window, ports.Messages, ports.Desktop, ports.Settings);
+    QtSideWindows sideWindows(window, ports.Messages, ports.Desktop, ports.FileSystem,
+                              ports.Settings);
     auto form = std::make_unique<TMainForm>(
         PlayPorts{window, ports.Screen, window.Timer(), hint, ports.Sound, ports.Messages, dialogs,
                   ports.Printer, ports.Settings, ports.Desktop, ports.FileSystem, sideWindows});
     sideWindows.SetSettings(form->Settings()); // the Settings window edits the play form's own
     window.Host(*form);
     window.show();
+    if (document) {
+        QTimer::singleShot(0, &window, [&form, &document] { form->OpenSceneAtStart(*document); });
+    }
     const int result = QApplication::exec();
     hint.Hide();
     return result;
@@ -76,17 +100,30 @@ int RunPlayWindow(Ports& ports) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The command line is the toy's own: Qt is given the program's name only,
+    // so that --help and a wrong option answer without a display.
+    const StartOptions options =
+        ReadStartOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (options.What == StartOptions::Action::Print) {
+        std::cout << options.Text << std::flush;
+        return std::cout ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    if (options.What == StartOptions::Action::Wrong) {
+        std::cerr << options.Text;
+        return kExitUsage;
+    }
+    int qtArgc = argc > 0 ? 1 : 0;
     // Pictures come and go in large blocks (a fruit switch reloads one, an
     // export makes one); a fixed threshold keeps every such block in its own
     // mapping that goes back to the system when freed, instead of letting the
     // heap grow around them.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     KeepOpenGlUnloaded();
-    ErrorReportingApplication application(argc, argv);
+    ErrorReportingApplication application(qtArgc, argv);
     SetUpApplication(application);
     Ports ports;
     if (const char* pdf = std::getenv("POMARELLE_PRINT_TO_PDF"); pdf && *pdf) {
         ports.Printer.PrintToPdf(pdf); // tests print to a file instead of a queue
     }
-    return RunPlayWindow(ports);
+    return RunPlayWindow(ports, options.Document);
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <exception>
+#include <initializer_list>
 #include <new>
 #include <ostream>
 
@@ -34,6 +35,8 @@ Commands:
       plain text (layout tables) and PAM (the cursor).
   help, --help
       Show this text.
+  --version
+      Show the version.
 
 Exit status: 0 success, 1 failure (damaged document, file error),
 2 wrong command line.
@@ -44,10 +47,12 @@ int ReportUsage(std::ostream& err, std::string_view text) {
     return kExitUsage;
 }
 
-bool AsksForHelp(std::span<const std::string> args) {
+// Whether one of the options before "--" is among the names given.
+bool AsksFor(std::span<const std::string> args, std::initializer_list<std::string_view> names) {
     const auto end = std::find(args.begin(), args.end(), "--");
-    return std::any_of(args.begin(), end,
-                       [](const std::string& a) { return a == "--help" || a == "-h"; });
+    return std::any_of(args.begin(), end, [names](const std::string& a) {
+        return std::find(names.begin(), names.end(), a) != names.end();
+    });
 }
 
 int Dispatch(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
@@ -74,14 +79,22 @@ std::string_view HelpText() {
     return kHelp;
 }
 
+std::string VersionText() {
+    return std::string(kProgram) + " " + POMARELLE_VERSION + "\n";
+}
+
 int ReportFailure(std::ostream& err, std::string_view text) {
     err << kProgram << ": " << text << '\n';
     return kExitFailure;
 }
 
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    if (!args.empty() && (args.front() == "help" || AsksForHelp(args))) {
+    if (!args.empty() && (args.front() == "help" || AsksFor(args, {"--help", "-h"}))) {
         out << kHelp;
+        return kExitOk;
+    }
+    if (AsksFor(args, {"--version"})) {
+        out << VersionText();
         return kExitOk;
     }
     if (args.empty()) {

@@ -23,6 +23,9 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
 // The help text of --help.
 std::string_view HelpText();
 
+// The line of --version: the program's name and the project's version.
+std::string VersionText();
+
 // Writes "pomarelle-cli: <text>" to err and gives kExitFailure.
 int ReportFailure(std::ostream& err, std::string_view text);
 

@@ -622,12 +622,22 @@ void TMainForm::OpenCommand() {
     if (!fileName) {
         return;
     }
-    ForgetStickerReferences();
-    LoadScene(AllFruitLayers(), *fileName, paletteBase_, paletteCount_, ports_.Messages);
-    UpdateHistoryButtons();
-    MarkAll();
+    OpenScene(*fileName);
     ports_.Files.SetCurrentFolder(startDirectory_);
     RememberFolderOf(*fileName);
+}
+
+void TMainForm::OpenSceneAtStart(const std::string& fileName) {
+    // As Open, minus the dialog: the remembered folder stays the user's own.
+    EndDragBeforeRebuild();
+    OpenScene(fileName);
+}
+
+void TMainForm::OpenScene(const std::string& fileName) {
+    ForgetStickerReferences();
+    LoadScene(AllFruitLayers(), fileName, paletteBase_, paletteCount_, ports_.Messages);
+    UpdateHistoryButtons();
+    MarkAll();
 }
 
 void TMainForm::ExportPicture(const std::string& fileName) {

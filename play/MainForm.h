@@ -85,6 +85,9 @@ public:
     // File commands and output.
     void SaveCommand();
     void OpenCommand();
+    // Opens a document named on the command line as Open does, with the same
+    // checks and messages, but leaves the remembered folder as it was.
+    void OpenSceneAtStart(const std::string& fileName);
     void ExportPicture(const std::string& fileName);
     void ExportFruit(const std::string& fileName);
     std::optional<DeviceBitmap> BuildPrintBitmap();
@@ -135,6 +138,7 @@ private:
     void ForgetStickerReferences();
     void ReleaseSticker();
     void RememberFolderOf(const std::string& fileName);
+    void OpenScene(const std::string& fileName);
 
     PlayPorts ports_;
     TSettings settings_;

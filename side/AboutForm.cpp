@@ -1,5 +1,7 @@
 #include "side/AboutForm.h"
 
+#include "side/Help.h"
+
 namespace pomarelle {
 
 namespace {
@@ -59,8 +61,10 @@ TfrmAbout::TfrmAbout(AboutPorts ports, Rect owner) : ports_(ports) {
     const TSideControl version = Label("lblVersion", "Version " POMARELLE_VERSION, 100, 48, 53);
     AddControl(version);
     AddControl(Label("Label4", MakerLine(), 100, 64, 158));
-    AddControl(Link("Label5", WebSiteAddress(), 100, 80, 123, kWebSiteTag));
-    AddControl(Link("Label6", "Contact us", 100, 96, 51, kContactTag));
+    AddControl(Link("Label5", WebSiteAddress().empty() ? kHelpCaption : WebSiteAddress(), 100, 80,
+                    123, kWebSiteTag));
+    AddControl(Link("Label6", ContactAddress().empty() ? kForParentsCaption : "Contact us", 100, 96,
+                    ContactAddress().empty() ? 60 : 51, kContactTag));
     TSideControl bevel;
     bevel.Name = "Bevel1";
     bevel.Kind = TControlKind::Bevel;
@@ -104,10 +108,18 @@ void TfrmAbout::Click(std::string_view name) {
     if (control->Kind == TControlKind::Link) {
         // The window stays open while the browser takes the address.
         if (control->Tag == kWebSiteTag) {
-            ports_.Desktop.OpenAddress(WebSiteAddress());
+            Open(WebSiteAddress(), THelp::kContents);
         } else if (control->Tag == kContactTag) {
-            ports_.Desktop.OpenAddress(ContactAddress());
+            Open(ContactAddress(), THelp::kForParents);
         }
+    }
+}
+
+void TfrmAbout::Open(const std::string& address, const char* helpPage) {
+    if (!address.empty()) {
+        ports_.Desktop.OpenAddress(address);
+    } else if (const auto page = FindHelpPage(ports_.Files, helpPage)) {
+        ports_.Desktop.OpenDocument(*page);
     }
 }
 

@@ -12,6 +12,7 @@ struct AboutPorts {
     ITimer& Timer;
     IMessages& Messages;
     IDesktop& Desktop;
+    const IFileSystem& Files; // finds the help pages the links fall back to
 };
 
 // The About window: title, icon, version, the maker's line and
@@ -26,8 +27,12 @@ public:
     static constexpr PackedColor kLinkHotColour = 0xFF0000;
 
     // The maker's addresses and line are chosen when the program is built.
+    // Without an address, its link opens a page of the installed help: the
+    // front page for the web site, the page for parents for the contact.
     static const std::string& WebSiteAddress();
     static const std::string& ContactAddress();
+    static constexpr const char* kHelpCaption = "Pomarelle help";
+    static constexpr const char* kForParentsCaption = "For parents";
     static const std::string& MakerLine();
 
     // owner: the main window's rectangle on the screen, to centre over.
@@ -39,6 +44,7 @@ public:
 
 private:
     void SetLinkColour(std::string_view name, PackedColor colour);
+    void Open(const std::string& address, const char* helpPage);
 
     AboutPorts ports_;
 };

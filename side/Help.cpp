@@ -2,23 +2,27 @@
 
 namespace pomarelle {
 
+std::optional<std::string> FindHelpPage(const IFileSystem& files, std::string_view page) {
+    // The program folder may come with a closing slash; the page follows one slash.
+    std::string programFolder = files.ProgramFolder();
+    while (!programFolder.empty() && programFolder.back() == '/') {
+        programFolder.pop_back();
+    }
+    const std::string path = std::string(THelp::kDocument) + "/" + std::string(page);
+    for (const std::string& candidate :
+         {programFolder + "/" + path, programFolder + "/../share/pomarelle/" + path}) {
+        if (files.Exists(candidate)) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
 void THelp::ShowHelp() {
     if (!lookupMade_) {
         // Marked first: a lookup that fails is not tried again this run.
         lookupMade_ = true;
-        // The program folder may come with a closing slash; the page follows one slash.
-        std::string programFolder = files_.ProgramFolder();
-        while (!programFolder.empty() && programFolder.back() == '/') {
-            programFolder.pop_back();
-        }
-        const std::string page = std::string(kDocument) + "/" + kContents;
-        for (const std::string& candidate :
-             {programFolder + "/" + page, programFolder + "/../share/pomarelle/" + page}) {
-            if (files_.Exists(candidate)) {
-                contents_ = candidate;
-                break;
-            }
-        }
+        contents_ = FindHelpPage(files_, kContents);
     }
     if (contents_) {
         desktop_.OpenDocument(*contents_);

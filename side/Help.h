@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/Desktop.h"
 
@@ -11,6 +12,10 @@ namespace pomarelle {
 // The document is looked for once per run, on the first request, beside the
 // program (a build tree) and in the installed data folder; when it is not
 // found, every request does nothing, silently.
+// Where a page of the help document lies: beside the program (a build tree)
+// or in the installed data folder; none when neither holds it.
+std::optional<std::string> FindHelpPage(const IFileSystem& files, std::string_view page);
+
 class THelp {
 public:
     THelp(IDesktop& desktop, const IFileSystem& files) : desktop_(desktop), files_(files) {}
@@ -20,6 +25,7 @@ public:
     // The help request names the document and its contents page.
     static constexpr const char* kDocument = "quimbly";
     static constexpr const char* kContents = "contents.htm";
+    static constexpr const char* kForParents = "parents.htm";
 
 private:
     IDesktop& desktop_;

@@ -1,8 +1,11 @@
 #include "platform/qt/QtDialogs.h"
 
+#include "platform/qt/DialogFolder.h"
+
 #include <array>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QPrintDialog>
 
@@ -59,6 +62,13 @@ void SelectSaveType(QFileDialog& dialog, int index) {
     }
 }
 
+// The remembered folder is kept as it is; only where the dialog starts
+// avoids folders that cannot be listed safely.
+QString StartFolder(const QString& remembered) {
+    return QString::fromStdString(
+        DialogStartFolder(remembered.toStdString(), QDir::homePath().toStdString()));
+}
+
 void UseOwnDialog(QFileDialog& dialog) {
     // The desktop's own dialogs do not reliably keep filters and suffixes.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -84,10 +94,10 @@ std::optional<SaveChoice> QtDialogs::AskSaveFile() {
         filters << Filter(type);
     }
     dialog.setNameFilters(filters);
-    dialog.setDirectory(folder_);
+    dialog.setDirectory(StartFolder(folder_));
     SelectSaveType(dialog, lastType_ - 1);
     dialog.setDefaultSuffix(QString::fromLatin1(kSaveTypes[lastType_ - 1].Suffix));
-    dialog.selectFile(lastName_);
+    dialog.selectFile(QString::fromStdString(DialogStartName(lastName_.toStdString())));
     // Qt keeps one default suffix whatever the filter; a name typed without
     // an extension must receive the one of the type chosen.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
@@ -114,7 +124,7 @@ std::optional<std::string> QtDialogs::AskOpenFile() {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(QStringLiteral("data - *.vmq (*.vmq)"));
     dialog.setDefaultSuffix(QStringLiteral("vmq"));
-    dialog.setDirectory(folder_);
+    dialog.setDirectory(StartFolder(folder_));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

@@ -20,7 +20,7 @@ void QtSideWindows::Run(QtSideWindow& window, TSideForm& form) {
 void QtSideWindows::ShowAbout() {
     const OverrideCursorPause pause; // outlives the window, which clears its own shape first
     QtSideWindow window(&owner_);
-    TfrmAbout form(AboutPorts{window, window.Timer(), messages_, desktop_}, OwnerRect());
+    TfrmAbout form(AboutPorts{window, window.Timer(), messages_, desktop_, files_}, OwnerRect());
     Run(window, form);
 }
 

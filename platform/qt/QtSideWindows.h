@@ -19,8 +19,9 @@ class TSideForm;
 // modal run ends, however it ends.
 class QtSideWindows : public ISideWindows {
 public:
-    QtSideWindows(QWidget& owner, IMessages& messages, IDesktop& desktop, ISettingsStore& store)
-        : owner_(owner), messages_(messages), desktop_(desktop), store_(store) {}
+    QtSideWindows(QWidget& owner, IMessages& messages, IDesktop& desktop, const IFileSystem& files,
+                  ISettingsStore& store)
+        : owner_(owner), messages_(messages), desktop_(desktop), files_(files), store_(store) {}
 
     // The settings the Settings window edits: the play form's, which exist
     // only after the play form that takes these windows was made.
@@ -37,6 +38,7 @@ private:
     QWidget& owner_;
     IMessages& messages_;
     IDesktop& desktop_;
+    const IFileSystem& files_;
     ISettingsStore& store_;
     TSettings* settings_ = nullptr;
 };

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "cli/Commands.h"
 #include "play/CommandTable.h"
 #include "play/PlayFixture.h"
@@ -59,7 +61,9 @@ protected:
                 c = '_';
             }
         }
-        dir = std::filesystem::temp_directory_path() / ("pomarelle-cli-" + name);
+        // The process id keeps runs of other build folders at the same time apart.
+        dir = std::filesystem::temp_directory_path() /
+              ("pomarelle-cli-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

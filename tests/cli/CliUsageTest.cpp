@@ -56,6 +56,19 @@ TEST(CliUsage, HelpIsShownOnRequest) {
     }
 }
 
+TEST(CliUsage, VersionComesFromTheBuild) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"}, {"check", "a.vmq", "--version"}}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::RunCli(args, out, err), 0);
+        EXPECT_EQ(out.str(), std::string("pomarelle-cli ") + POMARELLE_VERSION + "\n");
+        EXPECT_EQ(err.str(), "");
+    }
+    // After "--" it is a file name like any other.
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::RunCli(std::vector<std::string>{"check", "--", "--version"}, out, err), 1);
+}
+
 TEST(CliUsage, OperandsMayFollowTheEndOfOptions) {
     // "--" lets a file whose name starts with a dash through as an operand.
     std::ostringstream out, err;

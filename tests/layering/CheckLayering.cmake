@@ -21,7 +21,7 @@ set(rules
     "platform|platform"
     "platform/posix|platform posix"
     "platform/qt|engine scene side play platform platformqt qt"
-    "app|engine scene side play platform posix platformqt qt"
+    "app|engine scene side play platform posix platformqt app qt"
     "cli|engine scene side play platform posix cli"
     "tools|engine scene play platform support"
     "bench|engine scene side play platform support"
@@ -52,7 +52,7 @@ function(include_group name out)
         set(group platformqt)
     elseif(name MATCHES "^\"platform/posix/")
         set(group posix)
-    elseif(name MATCHES "^\"(engine|scene|side|play|platform|cli|support|faults)/")
+    elseif(name MATCHES "^\"(engine|scene|side|play|platform|cli|support|faults|app)/")
         set(group ${CMAKE_MATCH_1})
     elseif(name MATCHES "^\"[a-z]+/")
         set(group unknown)

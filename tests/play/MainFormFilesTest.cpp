@@ -118,6 +118,33 @@ TEST_F(FilesFixture, OpeningADocumentRestoresEveryFruitAndClearsHistories) {
     EXPECT_EQ(form->Settings().stnDirectory, dir.string() + "/");
 }
 
+TEST_F(FilesFixture, OpeningAtStartLoadsAsOpenDoesButKeepsTheRememberedFolder) {
+    DragTemplateTo(ptEye, 300, 300);
+    desk->Dialogs.NextSave = SaveChoice{(dir / "scene.vmq").string(), SaveKind::Scene};
+    form->RunCommand(cmSave, nullptr);
+    form->RunCommand(cmNew, nullptr);
+    ASSERT_EQ(Stickers(), 0);
+    form->Settings().stnDirectory = "/kept/";
+    const auto writesBefore = desk->Store.Writes;
+
+    form->OpenSceneAtStart((dir / "scene.vmq").string());
+    EXPECT_EQ(Stickers(), 1);
+    EXPECT_FALSE(form->CurrentFruitLayers().CanUndo());
+    EXPECT_TRUE(form->UndoButton()->Flags & lfDisabled);
+    EXPECT_TRUE(form->BufferDirty());
+    EXPECT_EQ(form->Settings().stnDirectory, "/kept/");
+    EXPECT_EQ(desk->Store.Writes, writesBefore) << "nothing written to the settings";
+    EXPECT_EQ(desk->Dialogs.OpenAsked, 0);
+
+    // A missing document gives the message Open gives for it.
+    form->OpenSceneAtStart((dir / "missing.vmq").string());
+    desk->Dialogs.NextOpen = (dir / "missing.vmq").string();
+    form->RunCommand(cmOpen, nullptr);
+    ASSERT_EQ(desk->Messages.Messages.size(), 2u);
+    EXPECT_EQ(desk->Messages.Messages[0].Text, desk->Messages.Messages[1].Text);
+    EXPECT_EQ(Stickers(), 1) << "a failed open changes nothing";
+}
+
 TEST_F(FilesFixture, PrintingFitsThePictureToThePage) {
     form->RunCommand(cmPrint, nullptr);
     EXPECT_EQ(desk->Printer.Begun, 1);

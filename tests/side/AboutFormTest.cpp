@@ -12,7 +12,8 @@ protected:
     FakeTimer timer;
     FakeMessages messages;
     FakeDesktop desktop;
-    TfrmAbout form{AboutPorts{window, timer, messages, desktop}, Rect{0, 0, 848, 713}};
+    FakeFileSystem files;
+    TfrmAbout form{AboutPorts{window, timer, messages, desktop, files}, Rect{0, 0, 848, 713}};
 
     const TSideControl& Control(std::string_view name) {
         const TSideControl* control = form.Control(name);
@@ -72,17 +73,19 @@ TEST_F(AboutFormTest, EveryWayOutClosesTheWindow) {
     };
     for (const Way& way : ways) {
         FakeWindow w;
-        TfrmAbout about(AboutPorts{w, timer, messages, desktop}, Rect{0, 0, 848, 713});
+        TfrmAbout about(AboutPorts{w, timer, messages, desktop, files}, Rect{0, 0, 848, 713});
         way.Do(about);
         EXPECT_TRUE(w.Closed) << way.Name;
     }
     EXPECT_TRUE(desktop.Addresses.empty());
 }
 
-TEST_F(AboutFormTest, LinksTurnRedUnderThePointerAndOpenTheirAddress) {
-    EXPECT_NE(TfrmAbout::WebSiteAddress(), TfrmAbout::ContactAddress());
-    EXPECT_EQ(Control("Label5").Caption, TfrmAbout::WebSiteAddress());
-    EXPECT_EQ(Control("Label6").Caption, "Contact us");
+// Built without addresses, as by default: the links open the installed help.
+TEST_F(AboutFormTest, LinksTurnRedUnderThePointerAndOpenTheHelpPages) {
+    ASSERT_EQ(TfrmAbout::WebSiteAddress(), "");
+    ASSERT_EQ(TfrmAbout::ContactAddress(), "");
+    EXPECT_EQ(Control("Label5").Caption, "Pomarelle help");
+    EXPECT_EQ(Control("Label6").Caption, "For parents");
     EXPECT_EQ(Control("Label4").Caption, TfrmAbout::MakerLine());
 
     EXPECT_EQ(Control("Label6").FontColour, 0x0000FFu);
@@ -92,17 +95,25 @@ TEST_F(AboutFormTest, LinksTurnRedUnderThePointerAndOpenTheirAddress) {
     form.PointerLeave("Label6");
     EXPECT_EQ(Control("Label6").FontColour, 0x0000FFu);
 
+    // No help document anywhere: nothing opens, nothing is said.
+    form.Click("Label5");
+    EXPECT_TRUE(desktop.Documents.empty());
+    EXPECT_TRUE(messages.Messages.empty());
+
+    const std::string installed = "/opt/pomarelle/bin/../share/pomarelle/quimbly/";
+    files.Existing = {installed + "contents.htm", installed + "parents.htm"};
     form.Click("Label6");
     form.Click("Label5");
-    EXPECT_EQ(desktop.Addresses,
-              (std::vector<std::string>{TfrmAbout::ContactAddress(), TfrmAbout::WebSiteAddress()}));
+    EXPECT_EQ(desktop.Documents,
+              (std::vector<std::string>{installed + "parents.htm", installed + "contents.htm"}));
+    EXPECT_TRUE(desktop.Addresses.empty());
     EXPECT_FALSE(window.Closed);
 
     // Plain labels neither change colour nor open anything.
     form.PointerEnter("Label4");
     form.Click("Label4");
     EXPECT_EQ(Control("Label4").FontColour, 0x000000u);
-    EXPECT_EQ(desktop.Addresses.size(), 2u);
+    EXPECT_EQ(desktop.Documents.size(), 2u);
 }
 
 } // namespace

@@ -86,5 +86,9 @@ check "Print sends the picture to the printer (a PDF here)" printed
 
 check "the remembered folder is written to the settings" \
     grep -q "$OUT/" "$T/config/pomarelle/settings.json"
+kill "${E2E_PIDS[-1]}" 2>/dev/null # Qt writes the file dialog's own state at exit
+sleep 0.5
+check "the file dialog's own state stays in the toy's folder" \
+    bash -c "[[ -f '$T/config/pomarelle/QtProject.conf' && ! -e '$T/config/QtProject.conf' ]]"
 
 finish

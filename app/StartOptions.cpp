@@ -1,0 +1,54 @@
+#include "app/StartOptions.h"
+
+namespace pomarelle {
+
+namespace {
+
+constexpr std::string_view kHelp = R"(Usage: pomarelle [DOCUMENT.vmq]
+
+Pomarelle, a desktop toy for small children: give cartoon fruits eyes,
+noses, hats and mustaches.
+
+With a scene document, the toy opens it at start-up as its Open button does.
+
+Options:
+  -h, --help     show this text and leave
+  --version      show the version and leave
+  --             end of options: the next argument is the document
+
+The command-line companion, pomarelle-cli, exports, lists and checks scene
+documents without a display.
+)";
+
+StartOptions Wrong(const std::string& text) {
+    return {StartOptions::Action::Wrong, std::nullopt,
+            "pomarelle: " + text + "\nTry 'pomarelle --help'.\n"};
+}
+
+} // namespace
+
+StartOptions ReadStartOptions(std::span<const std::string> args) {
+    StartOptions options;
+    bool optionsEnded = false;
+    for (const std::string& arg : args) {
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && (arg == "--help" || arg == "-h")) {
+            return {StartOptions::Action::Print, std::nullopt, std::string(kHelp)};
+        } else if (!optionsEnded && arg == "--version") {
+            return {StartOptions::Action::Print, std::nullopt,
+                    std::string("pomarelle ") + POMARELLE_VERSION + "\n"};
+        } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
+            return Wrong("unknown option '" + arg + "'");
+        } else if (options.Document) {
+            return Wrong("only one document can be opened");
+        } else if (arg.empty()) {
+            return Wrong("the document name is empty");
+        } else {
+            options.Document = arg;
+        }
+    }
+    return options;
+}
+
+} // namespace pomarelle

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace pomarelle {
+
+// What the toy's command line asks for: play (with a document to open at
+// start-up, or none), a text to print and leave with, or a wrong command line.
+struct StartOptions {
+    enum class Action { Play, Print, Wrong };
+    Action What = Action::Play;
+    std::optional<std::string> Document;
+    std::string Text; // Print: for standard output; Wrong: for standard error
+};
+
+// Reads the arguments after the program's name: --help (-h), --version, and
+// at most one document path; "--" ends the options.
+StartOptions ReadStartOptions(std::span<const std::string> args);
+
+// The exit status of a wrong command line.
+inline constexpr int kExitUsage = 2;
+
+} // namespace pomarelle
