@@ -1,4 +1,5 @@
 #include <functional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,11 @@ struct TypeCase {
     const char* Saved;
     SaveKind Kind;
 };
+
+// Names the case in test listings by what is typed, not by its raw bytes.
+void PrintTo(const TypeCase& c, std::ostream* os) {
+    *os << c.Typed;
+}
 
 class SaveDialogTypeTest : public SaveDialogTest, public ::testing::WithParamInterface<TypeCase> {};
 
