@@ -1,7 +1,8 @@
 // Writes the seed corpus of the pipeline target: every document of the scene
 // reader's seeds, each at one of the screens below in turn, and documents of
-// extreme positions, sizes and every mode value at every one of them. A
-// screen is the six bytes before the document.
+// extreme positions, sizes and every mode value at every one of them, for
+// every output. Six bytes come before the document: the screen's place in
+// the target's table, then the output at byte 2 and the fruit at byte 5.
 //
 // Built by hand from the repository's top folder, with the scene and engine
 // libraries of a build: g++ -std=c++20 -I. -Itests make-pipeline-corpus.cpp
@@ -29,37 +30,30 @@ namespace {
 
 struct Screen {
     const char* Name;
-    std::int32_t Width;
-    std::int32_t Height;
+    std::uint8_t Index; // in the target's table of screens
 };
 
-constexpr Screen kScreens[] = {{"smallest", 200, 200},
-                               {"default", 1024, 768},
-                               {"largest", 100000, 100000},
-                               {"small", 800, 600}};
-
-void Side(std::vector<std::uint8_t>& out, std::int32_t side) {
-    const std::uint32_t n = std::uint32_t(side - 200);
-    out.push_back(std::uint8_t(n));
-    out.push_back(std::uint8_t(n >> 8));
-    out.push_back(std::uint8_t(n >> 16));
-}
+constexpr Screen kScreens[] = {{"smallest", 0}, {"default", 2}, {"largest", 1}, {"small", 3}};
+constexpr const char* kOutputs[] = {"print", "picture", "fruit"};
 
 void WriteAtScreen(const std::string& folder, const std::string& name,
-                   const std::vector<std::uint8_t>& document, const Screen& screen) {
-    std::vector<std::uint8_t> bytes;
-    Side(bytes, screen.Width);
-    Side(bytes, screen.Height);
+                   const std::vector<std::uint8_t>& document, const Screen& screen,
+                   std::uint8_t output, std::uint8_t fruit) {
+    std::vector<std::uint8_t> bytes = {screen.Index, 0, output, 0, 0, fruit};
     bytes.insert(bytes.end(), document.begin(), document.end());
-    const std::string path = folder + "/" + name + "-" + screen.Name;
+    const std::string path =
+        folder + "/" + name + "-" + screen.Name + "-" + kOutputs[output];
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
+// fruit: the place of the fruit whose outputs are composed, 0 for the first.
 void WriteAtEveryScreen(const std::string& folder, const std::string& name,
-                        const std::vector<std::uint8_t>& document) {
+                        const std::vector<std::uint8_t>& document, std::uint8_t fruit) {
     for (const Screen& screen : kScreens) {
-        WriteAtScreen(folder, name, document, screen);
+        for (std::uint8_t output = 0; output < std::size(kOutputs); ++output) {
+            WriteAtScreen(folder, name, document, screen, output, fruit);
+        }
     }
 }
 
@@ -96,10 +90,11 @@ int main(int argc, char** argv) {
         std::ifstream in(documents[i], std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
         WriteAtScreen(folder, documents[i].stem().string(), bytes,
-                      kScreens[i % std::size(kScreens)]);
+                      kScreens[i % std::size(kScreens)], std::uint8_t(i % std::size(kOutputs)),
+                      std::uint8_t(i % kFruitCount));
     }
 
-    WriteAtEveryScreen(folder, "hundred-frames", EncodeScene(testing::HundredExtremeFrames()));
+    WriteAtEveryScreen(folder, "hundred-frames", EncodeScene(testing::HundredExtremeFrames()), 6);
 
     // Every mode value, the six blit modes, the frame, the hidden one and
     // values that draw nothing, each fruit at every pair of extreme corners.
@@ -130,7 +125,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    WriteAtEveryScreen(folder, "every-mode", EncodeScene(modes));
+    WriteAtEveryScreen(folder, "every-mode", EncodeScene(modes), 0);
 
     // The record's own size fields at their limits; the drawn size is the
     // picture's, whatever they say.
@@ -147,6 +142,6 @@ int main(int argc, char** argv) {
             }
         }
     }
-    WriteAtEveryScreen(folder, "record-sizes", EncodeScene(sizes));
+    WriteAtEveryScreen(folder, "record-sizes", EncodeScene(sizes), std::uint8_t(dmFrame % kFruitCount));
     return 0;
 }
