@@ -13,6 +13,10 @@ done
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 T=$(mktemp -d /tmp/pomarelle-e2e.XXXXXX)
 E2E_PIDS=()
+# The program, the sound server and its clients keep their runtime files and
+# settings in here rather than under /tmp or the caller's home.
+mkdir -m 700 -p "$T/xdg" "$T/home"
+export XDG_RUNTIME_DIR=$T/xdg HOME=$T/home
 passed=0
 failed=0
 

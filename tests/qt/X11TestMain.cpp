@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "platform/qt/ErrorReportingApplication.h"
 #include "support/PrivateXServer.h"
 
@@ -16,6 +18,9 @@ int main(int argc, char** argv) {
         std::printf("no private X server: %s\n", server.Failure().c_str());
         return 1;
     }
+    // Qt makes a runtime folder under /tmp when none is set, and leaves it.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     setenv("DISPLAY", server.Display().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     setenv("QT_XCB_GL_INTEGRATION", "none", 1);
