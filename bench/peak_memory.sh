@@ -2,21 +2,26 @@
 # The program's peak memory (VmHWM) over a short session on a private X
 # server with a sound server: start-up, a part dragged onto the fruit, four
 # fruit switches, then resting on a fruit button until its hint shows and
-# its name is spoken. Needs Xvfb, xdotool, pulseaudio.
+# its name is spoken. Needs Xvfb, xdotool, pulseaudio and the tests built
+# (for the private X server).
 #   bench/peak_memory.sh [PROGRAM]    (default build/app/pomarelle)
 set -uo pipefail
 PROGRAM=${1:-build/app/pomarelle}
 T=$(mktemp -d /tmp/pomarelle-memory.XXXXXX)
 PIDS=()
-trap 'kill "${PIDS[@]}" 2>/dev/null; XDG_RUNTIME_DIR=$T/xdg HOME=$T/home pulseaudio --kill 2>/dev/null; wait 2>/dev/null; rm -rf "$T"' EXIT
-
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$T/display" 2>/dev/null &
-PIDS+=($!)
-for _ in $(seq 100); do [[ -s "$T/display" ]] && break; sleep 0.1; done
-export DISPLAY=:$(head -1 "$T/display")
+trap 'kill "${PIDS[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$T"' EXIT
+source "$(dirname "$0")/xserver.sh"
+start_display 1024x768x24 || exit 1
 mkdir -m 700 -p "$T/xdg" "$T/home" "$T/config"
-XDG_RUNTIME_DIR=$T/xdg HOME=$T/home pulseaudio -n --daemonize=yes --exit-idle-time=-1 \
-    --load="module-null-sink sink_name=null" --load=module-native-protocol-unix >/dev/null 2>&1
+# The sound server in the foreground, so that it is this script's to end.
+XDG_RUNTIME_DIR=$T/xdg HOME=$T/home setpriv --pdeathsig TERM pulseaudio -n --daemonize=no \
+    --exit-idle-time=-1 --load="module-null-sink sink_name=null" \
+    --load=module-native-protocol-unix >"$T/pulse.log" 2>&1 </dev/null &
+PIDS+=($!)
+for _ in $(seq 200); do
+    XDG_RUNTIME_DIR=$T/xdg HOME=$T/home pactl info >/dev/null 2>&1 && break
+    sleep 0.05
+done
 XDG_RUNTIME_DIR=$T/xdg HOME=$T/home XDG_CONFIG_HOME=$T/config "$PROGRAM" >"$T/log" 2>&1 &
 APP=$!
 PIDS+=($APP)

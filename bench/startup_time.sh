@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Time from starting the program to its window being mapped, six runs on a
-# private X server (the first one with cold caches). Needs Xvfb, xdotool.
+# private X server (the first one with cold caches). Needs Xvfb, xdotool and
+# the tests built (for the private X server).
 #   bench/startup_time.sh [PROGRAM]    (default build/app/pomarelle)
 set -uo pipefail
 PROGRAM=${1:-build/app/pomarelle}
 T=$(mktemp -d /tmp/pomarelle-startup.XXXXXX)
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$T/display" 2>/dev/null &
-SERVER=$!
-trap 'kill $SERVER 2>/dev/null; wait 2>/dev/null; rm -rf "$T"' EXIT
-for _ in $(seq 100); do [[ -s "$T/display" ]] && break; sleep 0.1; done
-export DISPLAY=:$(head -1 "$T/display")
+PIDS=()
+trap 'kill "${PIDS[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$T"' EXIT
+source "$(dirname "$0")/xserver.sh"
+start_display 1024x768x24 || exit 1
 mkdir -p "$T/config"
 for _ in 1 2 3 4 5 6; do
     start=$(date +%s%N)

@@ -10,7 +10,8 @@ root=$(pwd)
 bash scripts/deps.sh --test
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
-(cd build && ctest --output-on-failure -j "$(nproc)")
+# --timeout is only a net for a test that was given no TIMEOUT of its own.
+(cd build && ctest --output-on-failure --timeout 600 -j "$(nproc)")
 
 echo "== the test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOMARELLE_SANITIZE=ON >/dev/null
@@ -22,7 +23,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp
 export QT_QPA_PLATFORM=offscreen
 log=$root/build-asan/ctest.log
-(cd build-asan && ctest --output-on-failure -j "$(nproc)" -LE 'fuzz|e2e' 2>&1 | tee "$log")
+(cd build-asan && ctest --output-on-failure --timeout 600 -j "$(nproc)" -LE 'fuzz|e2e' 2>&1 | tee "$log")
 if grep -Eq 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$log"; then
     echo "sanitizer reports in $log" >&2
     exit 1

@@ -1,22 +1,28 @@
 # Shared by the end-to-end scripts, which source it first thing:
 #   source "$(dirname "$0")/../lib.sh"
 # It makes a temporary folder $T, counts checks, and ends whatever the script
-# started (add process ids to E2E_PIDS) when the script exits.
+# started (add process ids to E2E_PIDS) when the script exits; the servers it
+# starts also end by themselves when the script dies of a signal it cannot
+# trap.
 
 set -uo pipefail
 for tool in Xvfb xdotool import convert compare; do
     command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 0; }
 done
 
+E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 T=$(mktemp -d /tmp/pomarelle-e2e.XXXXXX)
 E2E_PIDS=()
+# The program, the sound server and its clients keep their runtime files and
+# settings in here rather than under /tmp or the caller's home.
+mkdir -m 700 -p "$T/xdg" "$T/home"
+export XDG_RUNTIME_DIR=$T/xdg HOME=$T/home
 passed=0
 failed=0
 
 e2e_cleanup() {
     local p
     for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null; done
-    [[ -n "${PULSE_STARTED:-}" ]] && XDG_RUNTIME_DIR=$T/xdg HOME=$T/home pulseaudio --kill 2>/dev/null
     wait 2>/dev/null
     rm -rf "$T" 2>/dev/null || true
 }
@@ -41,31 +47,27 @@ finish() {
     ((failed == 0))
 }
 
-# start_display WIDTHxHEIGHT: a private X server; Xvfb picks a free display
-# number and tells it once it is ready. Exports DISPLAY. Servers started at
-# the same moment by tests running side by side can race for a number and
-# leave one that takes no connection: then it tries again with a new server.
+# start_display WIDTHxHEIGHT: a private X server of this script's own (see
+# tests/support/PrivateXServer.h), which ends with the script however the
+# script ends. Exports DISPLAY.
 start_display() {
-    local attempt _ server
-    for attempt in 1 2 3; do
-        : >"$T/display"
-        Xvfb -displayfd 5 -screen 0 "$1x24" -nolisten tcp 5>"$T/display" 2>/dev/null &
-        server=$!
-        E2E_PIDS+=("$server")
-        for _ in $(seq 100); do
-            [[ -s "$T/display" ]] && break
-            sleep 0.1
-        done
-        if [[ -s "$T/display" ]]; then
-            export DISPLAY=:$(head -1 "$T/display")
-            for _ in $(seq 20); do
-                xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-                sleep 0.1
-            done
+    local xserver=${POMARELLE_XSERVER:-$E2E_ROOT/build/tests/support/pomarelle-xserver} _ server
+    [[ -x $xserver ]] || { echo "$xserver missing: build the tests first"; return 1; }
+    : >"$T/display"
+    "$xserver" "$1x24" >"$T/display" 2>"$T/xserver.log" &
+    server=$!
+    E2E_PIDS+=("$server")
+    # It prints the display once the server answers; it gives up by itself.
+    while kill -0 "$server" 2>/dev/null; do
+        if [[ $(wc -l <"$T/display") -ge 1 ]]; then
+            DISPLAY=$(head -1 "$T/display")
+            export DISPLAY
+            return 0
         fi
-        kill "$server" 2>/dev/null
+        sleep 0.05
     done
     echo "Xvfb did not start"
+    cat "$T/xserver.log"
     return 1
 }
 
@@ -85,15 +87,29 @@ wait_for_window() {
 }
 
 # start_sound_server: a sound server with a null sink whose monitor can be
-# recorded, when one can be had; sets PULSE_STARTED.
+# recorded, when one can be had; sets PULSE_STARTED. It runs in the
+# foreground as this script's child, dies with the script (--pdeathsig) and
+# counts as started once it answers.
 start_sound_server() {
     mkdir -m 700 -p "$T/xdg" "$T/home"
-    command -v pulseaudio >/dev/null && command -v parec >/dev/null || return 0
-    if XDG_RUNTIME_DIR=$T/xdg HOME=$T/home pulseaudio -n --daemonize=yes --exit-idle-time=-1 \
+    command -v pulseaudio >/dev/null && command -v pactl >/dev/null &&
+        command -v parec >/dev/null || return 0
+    local server _
+    XDG_RUNTIME_DIR=$T/xdg HOME=$T/home setpriv --pdeathsig TERM \
+        pulseaudio -n --daemonize=no --exit-idle-time=-1 \
         --load="module-null-sink sink_name=null" --load=module-native-protocol-unix \
-        >/dev/null 2>&1; then
-        PULSE_STARTED=1
-    fi
+        >"$T/pulse.log" 2>&1 </dev/null &
+    server=$!
+    E2E_PIDS+=("$server")
+    for _ in $(seq 200); do
+        kill -0 "$server" 2>/dev/null || return 0
+        if XDG_RUNTIME_DIR=$T/xdg HOME=$T/home pactl info >/dev/null 2>&1; then
+            PULSE_STARTED=1
+            return 0
+        fi
+        sleep 0.05
+    done
+    kill "$server" 2>/dev/null
 }
 
 # play_geometry WIDTH HEIGHT: where the play window stands on a screen of

@@ -6,32 +6,25 @@
 #include "PictureSamples.h"
 #include "engine/formats/BmpFormat.h"
 #include "support/FakeMessages.h"
+#include "support/ScratchFolder.h"
 
 namespace pomarelle {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::FakeMessages;
+using testing::ScratchFolder;
 
 std::vector<std::uint8_t> ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-fs::path TempFolder() {
-    fs::path dir =
-        fs::temp_directory_path() /
-        ("pomarelle-engine-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
 TEST(SavePicterToBmp, WritesPaddedRowsThatLoadBack) {
     FakeMessages messages;
     TRGBPicter p = Load("PAT37", 1.0, messages);
-    const fs::path file = TempFolder() / "p37.bmp";
+    const ScratchFolder scratch("pomarelle-engine");
+    const fs::path file = scratch.Path() / "p37.bmp";
     SavePicterToBmp(p, file, messages);
     EXPECT_TRUE(messages.Messages.empty());
     const auto bytes = ReadAll(file);
@@ -61,7 +54,8 @@ TEST(SavePicterToBmp, WritesPaddedRowsThatLoadBack) {
 TEST(SavePicterToBmp, ReplacesALongerFileWhole) {
     FakeMessages messages;
     TRGBPicter p = Load("PAT345", 1.0, messages);
-    const fs::path file = TempFolder() / "big.bmp";
+    const ScratchFolder scratch("pomarelle-engine");
+    const fs::path file = scratch.Path() / "big.bmp";
     std::ofstream(file) << std::string(600000, 'x');
     SavePicterToBmp(p, file, messages);
     EXPECT_EQ(fs::file_size(file), 486984u);
@@ -71,7 +65,8 @@ TEST(SavePicterToBmp, ReplacesALongerFileWhole) {
 TEST(SavePicterToBmp, ReportsAFileThatCannotBeCreated) {
     FakeMessages messages;
     auto p = NewPicter(4, 4, 0xFFFFFF);
-    const fs::path dir = TempFolder();
+    const ScratchFolder scratch("pomarelle-engine");
+    const fs::path dir = scratch.Path();
     fs::create_directories(dir / "a-folder");
     for (const fs::path& target : {dir / "missing" / "x.bmp", dir / "a-folder"}) {
         messages.Messages.clear();

@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
     // keep it away from the user's.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    // Qt and the sound client make a runtime folder under /tmp when none is
+    // set, and leave it there.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     ::testing::InitGoogleTest(&argc, argv);
     pomarelle::ErrorReportingApplication application(argc, argv);
     return RUN_ALL_TESTS();
