@@ -1,4 +1,4 @@
-// fuzz-sources: engine scene play side/Help.cpp side/Settings.cpp cli/HeadlessPlay.cpp
+// fuzz-sources: engine scene play side/Help.cpp side/Settings.cpp side/TitleStripReach.cpp
 // fuzz-resources: packed
 // fuzz-uninstrumented: *SharpenPicter* _ZSt5clampIsE* _ZSt3maxIsE* _ZSt3minIsE*
 //
@@ -7,7 +7,7 @@
 // whatever the document says; instrumented, they take nearly all the time.
 //
 // Puts a scene document through everything that happens to it after it is
-// decoded: the companion's play window on its headless desk opens it with
+// decoded: the play window on the recording fakes of the tests opens it with
 // the Open command, shows each of the ten fruits, paints the window and
 // composes the print bitmap and the fruit-alone export of every fruit. The
 // first six bytes choose the screen, width then height, each a little-endian
@@ -26,12 +26,12 @@
 #include <unistd.h>
 #include <utility>
 
-#include "cli/HeadlessPlay.h"
 #include "engine/GraphicsEx.h"
-#include "engine/Numbers.h"
 #include "engine/Zlib.h"
-#include "play/PictureExport.h"
+#include "play/CommandTable.h"
+#include "play/MainForm.h"
 #include "play/PlayGeometry.h"
+#include "support/FakePorts.h"
 
 namespace {
 
@@ -53,12 +53,33 @@ std::int32_t Side(const std::uint8_t* bytes) {
     return kMinSide + std::int32_t(v % std::uint32_t(kMaxSide - kMinSide + 1));
 }
 
-cli::THeadlessPlay& WindowFor(std::int32_t width, std::int32_t height) {
-    static std::map<std::pair<std::int32_t, std::int32_t>, std::unique_ptr<cli::THeadlessPlay>>
-        windows;
+// A play window started on a screen of that size, with the desk it stands on.
+struct PlayWindow {
+    PlayWindow(std::int32_t screenWidth, std::int32_t screenHeight)
+        : Desk(screenWidth, screenHeight),
+          Form(PlayPorts{Desk.Window, Desk.Screen, Desk.Timer, Desk.Hint, Desk.Sound, Desk.Messages,
+                         Desk.Dialogs, Desk.Printer, Desk.Store, Desk.Desktop, Desk.Files,
+                         Desk.SideWindows}) {
+        Form.FormShow();
+    }
+    std::size_t Messages() const { return Desk.Messages.Messages.size(); }
+    // Runs the Open command on that file.
+    void OpenScene(const std::string& fileName) {
+        Desk.Dialogs.NextOpen = fileName;
+        Form.RunCommand(cmOpen, nullptr);
+    }
+    // Shows a fruit as releasing the pointer over its button does.
+    void ShowFruit(std::int32_t id) { Form.RunCommand(id, Form.ButtonLayers().LayerWithId(id)); }
+
+    testing::FakeDesk Desk; // the form holds references into it, so it goes first
+    TMainForm Form;
+};
+
+PlayWindow& WindowFor(std::int32_t width, std::int32_t height) {
+    static std::map<std::pair<std::int32_t, std::int32_t>, std::unique_ptr<PlayWindow>> windows;
     const auto key = std::make_pair(width, height);
     auto it = windows.find(key);
-    if (it != windows.end() && it->second->Messages().size() > kMaxMessages) {
+    if (it != windows.end() && it->second->Messages() > kMaxMessages) {
         windows.erase(it);
         it = windows.end();
     }
@@ -66,7 +87,7 @@ cli::THeadlessPlay& WindowFor(std::int32_t width, std::int32_t height) {
         if (windows.size() >= kKeptWindows) {
             windows.erase(windows.begin());
         }
-        it = windows.emplace(key, std::make_unique<cli::THeadlessPlay>(width, height)).first;
+        it = windows.emplace(key, std::make_unique<PlayWindow>(width, height)).first;
     }
     return *it->second;
 }
@@ -86,26 +107,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < kScreenBytes) {
         return 0;
     }
-    cli::THeadlessPlay& play = WindowFor(Side(data), Side(data + 3));
+    PlayWindow& play = WindowFor(Side(data), Side(data + 3));
     {
         std::ofstream file(DocumentPath(), std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data + kScreenBytes),
                    std::streamsize(size - kScreenBytes));
     }
-    const std::size_t messages = play.Messages().size();
+    const std::size_t messages = play.Messages();
     try {
         play.OpenScene(DocumentPath());
     } catch (const ZlibError&) {
         // The program's general error report; nothing was changed.
         return 0;
     }
-    if (play.Messages().size() != messages) {
+    if (play.Messages() != messages) {
         // Refused with a message: the stickers are still the last document's,
         // which were put through everything below when it was opened.
         return 0;
     }
 
-    TMainForm& form = play.Form();
+    TMainForm& form = play.Form;
     const std::int32_t first = form.CurrentFruit();
     for (std::int32_t step = 1; step <= kLastFruitId; ++step) {
         // The one on show comes last, so every fruit is switched to once.
@@ -113,11 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         play.ShowFruit(id);
         (void)form.Paint();
         (void)form.BuildPrintBitmap();
-        const double scale = form.Scale();
-        const DesignPoint place = kFruitPositions[std::size_t(id)];
-        (void)ComposeFruitPicture(form.Pictures().Item(TMainForm::kBackdropSlot), form.Pictures(),
-                                  TMainForm::kFruitSlot, TruncDiv(place.Left, scale),
-                                  TruncDiv(place.Top, scale), form.CurrentFruitLayers());
+        (void)form.Stage().ComposeFruitAlone();
     }
+    // The fakes record every marked area; only the last input's matter.
+    play.Desk.Window.Marked.clear();
     return 0;
 }
