@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/DataResources.h"
 #include "engine/Drawing.h"
 #include "engine/Numbers.h"
 #include "play/CommandTable.h"
@@ -22,6 +21,7 @@ bool Has(const TLayer* layer, std::uint32_t flag) {
 
 TMainForm::TMainForm(PlayPorts ports)
     : ports_(ports), help_(ports.Desktop, ports.Files),
+      hover_(ports.Window, ports.Timer, ports.Hint, ports.Sound, settings_),
       stage_(ports.Screen.Width(), ports.Screen.Height(), ports.Messages),
       backBuffer_(std::make_unique<TGraphicsEx>(kDesignWidth, kDesignHeight + 1)) {
     FormCreate();
@@ -171,8 +171,7 @@ void TMainForm::EnterLayer(TLayer* layer) {
     } else {
         ports_.Window.SetPointerShape(PointerShape::GrabHand);
     }
-    hoverTicks_ = 0;
-    ports_.Timer.Start();
+    hover_.Restart();
 }
 
 void TMainForm::LeaveLayer(TLayer* layer) {
@@ -183,8 +182,7 @@ void TMainForm::LeaveLayer(TLayer* layer) {
         SetLayerState(layer, lsUp, stage_.Pictures());
     }
     ports_.Window.SetPointerShape(PointerShape::None);
-    ports_.Timer.Stop();
-    HideHint();
+    hover_.Stop();
 }
 
 void TMainForm::FormMouseDown(std::int32_t x, std::int32_t y, bool leftHeld) {
@@ -195,7 +193,7 @@ void TMainForm::FormMouseDown(std::int32_t x, std::int32_t y, bool leftHeld) {
         return;
     }
     leftDown_ = true;
-    HideHint();
+    hover_.HideHint();
     lastPointer_ = {x, y};
     const Point window = ports_.Window.ScreenPosition();
     dragAnchor_ = {x + window.X, y + window.Y};
@@ -310,7 +308,7 @@ void TMainForm::FormMouseUp(std::int32_t x, std::int32_t y, bool leftHeld) {
             // itself belongs to a list that never changes.
             RunCommand(button->Id, button);
             EnterLayer(button);
-            hoverTicks_ = 50; // no hint or sound right after a click
+            hover_.Quiet();
             hoveredLayer_ = button;
         }
         pressedLayer_ = nullptr;
@@ -330,7 +328,7 @@ void TMainForm::ForgetStickerReferences() {
     if (Has(hoveredLayer_, lfMovable)) {
         hoveredLayer_ = nullptr;
         ports_.Window.SetPointerShape(PointerShape::None);
-        HideHint();
+        hover_.HideHint();
     }
 }
 
@@ -435,7 +433,7 @@ bool TMainForm::FormKeyDown(std::int32_t key, KeyShift shift) {
 
 // ---- hover ----------------------------------------------------------------
 
-void TMainForm::mainTimerTimer() {
+void TMainForm::TimerTick() {
     const Point pointer = ports_.Window.PointerScreenPosition();
     const Point window = ports_.Window.ScreenPosition();
     TLayer* hit = FindLayerAt(pointer.X - window.X, pointer.Y - window.Y);
@@ -446,50 +444,8 @@ void TMainForm::mainTimerTimer() {
         }
         ports_.Timer.Stop();
         hoveredLayer_ = nullptr;
-    } else if (Has(hoveredLayer_, lfButton) || Has(hoveredLayer_, lfTemplate)) {
-        if (hoverTicks_ == 2) {
-            AnnounceLayer(*hoveredLayer_);
-        } else if (hoverTicks_ == 15) {
-            HideHint();
-        }
     }
-    ++hoverTicks_;
-}
-
-void TMainForm::AnnounceLayer(const TLayer& layer) {
-    if (settings_.stnShowHints) {
-        const std::string text = HintText(layer.Id);
-        if (!text.empty()) {
-            PopUpHint(text);
-        }
-    }
-    if (settings_.stnPlaySounds) {
-        const std::string name = SoundName(layer.Id);
-        if (!name.empty()) {
-            PlaySoundResource(name);
-        }
-    }
-}
-
-void TMainForm::PopUpHint(const std::string& text) {
-    const Point p = ports_.Window.PointerScreenPosition();
-    // Below a button's pointing hand, or a little closer below the grab hand.
-    const bool overButton = ports_.Window.CurrentPointerShape() == PointerShape::PointingHand;
-    ports_.Hint.Show(text, {p.X - 16, p.Y + (overButton ? 23 : 7)});
-    hintShown_ = true;
-}
-
-void TMainForm::HideHint() {
-    if (hintShown_) {
-        ports_.Hint.Hide();
-        hintShown_ = false;
-    }
-}
-
-void TMainForm::PlaySoundResource(const std::string& name) {
-    if (const auto wave = FindDataResource(name)) {
-        ports_.Sound.PlayWave(*wave);
-    }
+    hover_.mainTimerTimer(hoveredLayer_);
 }
 
 // ---- files, export, printing -----------------------------------------------

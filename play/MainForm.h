@@ -20,6 +20,7 @@
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
+#include "play/HoverAnnouncer.h"
 #include "play/PlayGeometry.h"
 #include "play/Stage.h"
 #include "scene/ListOfLayers.h"
@@ -62,18 +63,14 @@ public:
     void FormMouseMove(std::int32_t x, std::int32_t y, bool leftHeld) override;
     void FormMouseUp(std::int32_t x, std::int32_t y, bool leftHeld) override;
     bool FormKeyDown(std::int32_t key, KeyShift shift) override;
-    void TimerTick() override { mainTimerTimer(); }
+    // The hover timer: the pointer may have left, or rested long enough.
+    void TimerTick() override;
     const TRGBPicter& Paint() override;
 
     // Commands, by the id a button carries; layer is the clicked button or none.
     void RunCommand(std::int32_t id, TLayer* layer);
     void SwitchFruit(TLayer* button);
     void UpdateHistoryButtons();
-    void mainTimerTimer();
-    void AnnounceLayer(const TLayer& layer);
-    void PopUpHint(const std::string& text);
-    void HideHint();
-    void PlaySoundResource(const std::string& name);
 
     // The play window's hit test and its repaint areas.
     TLayer* FindLayerAt(std::int32_t x, std::int32_t y) const;
@@ -112,7 +109,7 @@ public:
     TLayer* HoveredLayer() const { return hoveredLayer_; }
     std::int32_t PaletteBase() const { return stage_.PaletteBase(); }
     std::int32_t PaletteCount() const { return stage_.PaletteCount(); }
-    std::int32_t HoverTicks() const { return hoverTicks_; }
+    std::int32_t HoverTicks() const { return hover_.Ticks(); }
     Rect DropZone() const { return dropZone_; }
     bool BufferDirty() const { return !dirty_.Empty(); }
     TSettings& Settings() { return settings_; }
@@ -139,6 +136,7 @@ private:
     PlayPorts ports_;
     TSettings settings_;
     THelp help_;
+    THoverAnnouncer hover_;
     TStage stage_;
     std::unique_ptr<TGraphicsEx> backBuffer_;
     Rect dropZone_;
@@ -148,7 +146,6 @@ private:
     TLayer* pressedLayer_ = nullptr;
     TLayer* hoveredLayer_ = nullptr;
     bool leftDown_ = false; // a left press has counted and its release has not come
-    bool hintShown_ = false;
     // Where the back buffer differs from what the layers show: the next
     // paint composes this box and nothing else.
     PixelBox dirty_;
@@ -156,7 +153,6 @@ private:
     Point lastPointer_;
     Point dragAnchor_;
     int moveGuard_ = 0;
-    std::int32_t hoverTicks_ = 0;
 };
 
 } // namespace pomarelle
