@@ -5,19 +5,9 @@
 
 namespace pomarelle {
 
-THoverAnnouncer::THoverAnnouncer(IWindow& window, ITimer& timer, IHint& hint, ISound& sound,
+THoverAnnouncer::THoverAnnouncer(IWindow& window, IHint& hint, ISound& sound,
                                  const TSettings& settings)
-    : window_(window), timer_(timer), hint_(hint), sound_(sound), settings_(settings) {}
-
-void THoverAnnouncer::Restart() {
-    ticks_ = 0;
-    timer_.Start();
-}
-
-void THoverAnnouncer::Stop() {
-    timer_.Stop();
-    HideHint();
-}
+    : window_(window), hint_(hint), sound_(sound), settings_(settings) {}
 
 void THoverAnnouncer::mainTimerTimer(const TLayer* resting) {
     const bool announces = resting != nullptr && (resting->Flags & (lfButton | lfTemplate)) != 0;

@@ -5,7 +5,6 @@
 
 #include "platform/Hint.h"
 #include "platform/Sound.h"
-#include "platform/Timer.h"
 #include "platform/Window.h"
 #include "scene/ListOfLayers.h"
 #include "side/Settings.h"
@@ -25,13 +24,10 @@ public:
     // the click is followed by neither hint nor sound.
     static constexpr std::int32_t kQuietTicks = 50;
 
-    THoverAnnouncer(IWindow& window, ITimer& timer, IHint& hint, ISound& sound,
-                    const TSettings& settings);
+    THoverAnnouncer(IWindow& window, IHint& hint, ISound& sound, const TSettings& settings);
 
     // The pointer came to rest on a new layer: counting starts again.
-    void Restart();
-    // The pointer left the layer it rested on: no more ticks, no hint.
-    void Stop();
+    void Restart() { ticks_ = 0; }
     // A button was clicked: nothing is announced until the pointer moves on.
     void Quiet() { ticks_ = kQuietTicks; }
 
@@ -47,7 +43,6 @@ public:
 
 private:
     IWindow& window_;
-    ITimer& timer_;
     IHint& hint_;
     ISound& sound_;
     const TSettings& settings_;

@@ -7,7 +7,6 @@
 #include "play/CommandTable.h"
 #include "play/PictureExport.h"
 #include "scene/LayerDrawing.h"
-#include "side/TitleStripReach.h"
 
 namespace pomarelle {
 
@@ -21,8 +20,9 @@ bool Has(const TLayer* layer, std::uint32_t flag) {
 
 TMainForm::TMainForm(PlayPorts ports)
     : ports_(ports), help_(ports.Desktop, ports.Files),
-      hover_(ports.Window, ports.Timer, ports.Hint, ports.Sound, settings_),
+      hover_(ports.Window, ports.Hint, ports.Sound, settings_),
       stage_(ports.Screen.Width(), ports.Screen.Height(), ports.Messages),
+      pointer_(ports.Window, ports.Timer, stage_.Pictures(), *this),
       backBuffer_(std::make_unique<TGraphicsEx>(kDesignWidth, kDesignHeight + 1)) {
     FormCreate();
 }
@@ -159,131 +159,84 @@ Rect TMainForm::DragSticker(std::int32_t x, std::int32_t y, TLayer* layer) {
     return r;
 }
 
-void TMainForm::EnterLayer(TLayer* layer) {
-    if (layer == nullptr) {
-        return;
-    }
-    if (Has(layer, lfButton)) {
-        SetLayerState(layer, lsHot, stage_.Pictures());
-        if (layer->Id != cmDragWindow) {
-            ports_.Window.SetPointerShape(PointerShape::PointingHand);
-        }
-    } else {
+void TMainForm::LookChanged(const TLayer& layer) {
+    Mark(DirtyRect(&layer, &layer));
+}
+
+void TMainForm::HoverMoved(const TLayer* from, const TLayer* to) {
+    Mark(DirtyRect(from, to));
+}
+
+Rect TMainForm::DragBand(const TLayer& strip) const {
+    return {strip.Left, strip.Top, strip.Left + strip.Width, strip.Top + strip.Height};
+}
+
+void TMainForm::EnteredLayer(const TLayer& layer) {
+    if (!Has(&layer, lfButton)) {
         ports_.Window.SetPointerShape(PointerShape::GrabHand);
     }
     hover_.Restart();
 }
 
-void TMainForm::LeaveLayer(TLayer* layer) {
-    if (layer == nullptr) {
-        return;
-    }
-    if (Has(layer, lfButton)) {
-        SetLayerState(layer, lsUp, stage_.Pictures());
-    }
-    ports_.Window.SetPointerShape(PointerShape::None);
-    hover_.Stop();
+void TMainForm::LeftLayer(const TLayer&) {
+    hover_.HideHint();
+}
+
+void TMainForm::Clicked(TLayer& button) {
+    RunCommand(button.Id, &button);
 }
 
 void TMainForm::FormMouseDown(std::int32_t x, std::int32_t y, bool leftHeld) {
-    // Only the left button's own press counts. Another button pressed while
-    // the left one is held arrives with the left bit set too; taking it as a
-    // new press would restart the drag and its undo snapshot at that point.
-    if (!leftHeld || leftDown_) {
+    if (!pointer_.Press(x, y, leftHeld)) {
         return;
     }
-    leftDown_ = true;
     hover_.HideHint();
     lastPointer_ = {x, y};
-    const Point window = ports_.Window.ScreenPosition();
-    dragAnchor_ = {x + window.X, y + window.Y};
-    ports_.Timer.Stop();
-    pressedLayer_ = FindLayerAt(x, y);
-    if (pressedLayer_ == nullptr) {
+    TLayer* pressed = pointer_.Pressed();
+    if (pressed == nullptr || Has(pressed, lfButton)) {
         return;
     }
-    if (Has(pressedLayer_, lfButton)) {
-        SetLayerState(pressedLayer_, lsDown, stage_.Pictures());
-        if (pressedLayer_->Image != -1) {
-            Mark(DirtyRect(pressedLayer_, pressedLayer_));
-        }
-        return;
-    }
-    if (Has(pressedLayer_, lfTemplate) || Has(pressedLayer_, lfMovable)) {
+    if (Has(pressed, lfTemplate) || Has(pressed, lfMovable)) {
         stage_.CurrentFruitLayers().BeginChange();
         changePending_ = true;
     }
-    if (Has(pressedLayer_, lfTemplate)) {
+    if (Has(pressed, lfTemplate)) {
         // A template is never moved: the press pulls a copy out of it.
-        const TLayer& t = *pressedLayer_;
-        pressedLayer_ =
-            stage_.CurrentFruitLayers().AddLayer(t.Left, t.Top, t.Image, t.Mode, lfMovable);
+        const TLayer& t = *pressed;
+        pressed = stage_.CurrentFruitLayers().AddLayer(t.Left, t.Top, t.Image, t.Mode, lfMovable);
     }
-    if (!Has(pressedLayer_, lfMovable)) {
-        pressedLayer_ = nullptr;
+    if (!Has(pressed, lfMovable)) {
+        pressed = nullptr;
     }
-    stage_.CurrentFruitLayers().BringToFront(pressedLayer_);
-    Mark(DirtyRect(pressedLayer_, pressedLayer_));
+    pointer_.SetPressed(pressed);
+    stage_.CurrentFruitLayers().BringToFront(pressed);
+    Mark(DirtyRect(pressed, pressed));
 }
 
 void TMainForm::FormMouseMove(std::int32_t x, std::int32_t y, bool leftHeld) {
-    if (!leftHeld) {
-        leftDown_ = false; // a release that never reached the window
-    }
-    if (Has(pressedLayer_, lfButton)) {
-        if (pressedLayer_->Id == cmDragWindow) {
-            ++moveGuard_;
-            const Point p = ports_.Window.PointerScreenPosition();
-            if (moveGuard_ != 2) {
-                moveGuard_ = 1;
-                const TLayer& strip = *pressedLayer_;
-                DragWindowBy(
-                    ports_.Window, p, dragAnchor_,
-                    {strip.Left, strip.Top, strip.Left + strip.Width, strip.Top + strip.Height});
-                moveGuard_ = 0;
-            } else {
-                dragAnchor_ = p;
-            }
-            return;
-        }
-        const std::int32_t wanted = FindLayerAt(x, y) == pressedLayer_ ? lsDown : lsUp;
-        if (wanted != pressedLayer_->State) {
-            SetLayerState(pressedLayer_, wanted, stage_.Pictures());
-            Mark(DirtyRect(pressedLayer_, pressedLayer_));
-            ports_.Window.SetPointerShape(wanted == lsDown ? PointerShape::PointingHand
-                                                           : PointerShape::None);
-        }
-    }
-    if (Has(pressedLayer_, lfMovable)) {
-        Mark(DragSticker(x, y, pressedLayer_));
-    }
-    if (leftHeld) {
+    if (pointer_.FollowPress(x, y, leftHeld)) {
         return;
     }
-    TLayer* hit = FindLayerAt(x, y);
-    if (hit == hoveredLayer_) {
-        return;
+    if (TLayer* pressed = pointer_.Pressed(); Has(pressed, lfMovable)) {
+        Mark(DragSticker(x, y, pressed));
     }
-    LeaveLayer(hoveredLayer_);
-    EnterLayer(hit);
-    Mark(DirtyRect(hoveredLayer_, hit));
-    hoveredLayer_ = hit;
+    pointer_.Hover(x, y, leftHeld);
 }
 
 void TMainForm::ReleaseSticker() {
-    TLayer* sticker = pressedLayer_;
+    TLayer* sticker = pointer_.Pressed();
     Mark(DirtyRect(sticker, sticker));
     const bool dropped = sticker->Left < dropZone_.Left || sticker->Top < dropZone_.Top ||
                          sticker->Left + sticker->Width / 2 > dropZone_.Right ||
                          sticker->Top + sticker->Height / 2 > dropZone_.Bottom;
     if (dropped) {
-        if (hoveredLayer_ == sticker) {
+        if (pointer_.Hovered() == sticker) {
             // The pointer rested on it before the press: forget it with it.
-            hoveredLayer_ = nullptr;
+            pointer_.ForgetHovered();
         }
         stage_.CurrentFruitLayers().DeleteLayer(sticker);
     }
-    pressedLayer_ = nullptr;
+    pointer_.SetPressed(nullptr);
     if (changePending_) {
         stage_.CurrentFruitLayers().EndChange(true);
         UpdateHistoryButtons();
@@ -291,42 +244,27 @@ void TMainForm::ReleaseSticker() {
 }
 
 void TMainForm::FormMouseUp(std::int32_t x, std::int32_t y, bool leftHeld) {
-    if (!leftHeld) {
-        leftDown_ = false;
-    }
-    if (pressedLayer_ == nullptr || leftHeld) {
+    if (pointer_.Release(x, y, leftHeld) != nullptr) {
+        hover_.Quiet();
         return;
     }
-    if (Has(pressedLayer_, lfMovable)) {
+    if (!leftHeld && Has(pointer_.Pressed(), lfMovable)) {
         ReleaseSticker();
-        return;
-    }
-    if (Has(pressedLayer_, lfButton)) {
-        TLayer* button = pressedLayer_;
-        if (FindLayerAt(x, y) == button) {
-            // The command may rebuild lists or close side windows; the button
-            // itself belongs to a list that never changes.
-            RunCommand(button->Id, button);
-            EnterLayer(button);
-            hover_.Quiet();
-            hoveredLayer_ = button;
-        }
-        pressedLayer_ = nullptr;
     }
 }
 
 void TMainForm::EndDragBeforeRebuild() {
-    if (Has(pressedLayer_, lfMovable)) {
+    if (Has(pointer_.Pressed(), lfMovable)) {
         ReleaseSticker();
     }
 }
 
 void TMainForm::ForgetStickerReferences() {
-    if (Has(pressedLayer_, lfMovable)) {
-        pressedLayer_ = nullptr;
+    if (Has(pointer_.Pressed(), lfMovable)) {
+        pointer_.SetPressed(nullptr);
     }
-    if (Has(hoveredLayer_, lfMovable)) {
-        hoveredLayer_ = nullptr;
+    if (Has(pointer_.Hovered(), lfMovable)) {
+        pointer_.ForgetHovered();
         ports_.Window.SetPointerShape(PointerShape::None);
         hover_.HideHint();
     }
@@ -434,18 +372,8 @@ bool TMainForm::FormKeyDown(std::int32_t key, KeyShift shift) {
 // ---- hover ----------------------------------------------------------------
 
 void TMainForm::TimerTick() {
-    const Point pointer = ports_.Window.PointerScreenPosition();
-    const Point window = ports_.Window.ScreenPosition();
-    TLayer* hit = FindLayerAt(pointer.X - window.X, pointer.Y - window.Y);
-    if (hit != hoveredLayer_) {
-        LeaveLayer(hoveredLayer_);
-        if (Has(hoveredLayer_, lfButton)) {
-            Mark(DirtyRect(hoveredLayer_, hoveredLayer_));
-        }
-        ports_.Timer.Stop();
-        hoveredLayer_ = nullptr;
-    }
-    hover_.mainTimerTimer(hoveredLayer_);
+    pointer_.TimerTick();
+    hover_.mainTimerTimer(pointer_.Hovered());
 }
 
 // ---- files, export, printing -----------------------------------------------

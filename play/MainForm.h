@@ -26,6 +26,7 @@
 #include "scene/ListOfLayers.h"
 #include "scene/SceneDocument.h"
 #include "side/Help.h"
+#include "side/PointerTracker.h"
 #include "side/Settings.h"
 
 namespace pomarelle {
@@ -49,7 +50,7 @@ struct PlayPorts {
 // The play window over its stage: start-up and geometry, painting, the
 // pointer, the commands with their keys, hints and sounds, and the file
 // commands' dialogs. A window host delivers the events (IFormEvents).
-class TMainForm : public IFormEvents {
+class TMainForm : public IFormEvents, private IPointerTarget {
 public:
     // Runs the whole start-up: the stage for the screen, then FormCreate.
     explicit TMainForm(PlayPorts ports);
@@ -76,8 +77,6 @@ public:
     TLayer* FindLayerAt(std::int32_t x, std::int32_t y) const;
     Rect DirtyRect(const TLayer* a, const TLayer* b) const;
     Rect DragSticker(std::int32_t x, std::int32_t y, TLayer* layer);
-    void EnterLayer(TLayer* layer);
-    void LeaveLayer(TLayer* layer);
 
     // File commands and output.
     void SaveCommand();
@@ -105,8 +104,8 @@ public:
     TListOfLayers& CurrentFruitLayers() { return stage_.CurrentFruitLayers(); }
     TLayer* UndoButton() const { return stage_.UndoButton(); }
     TLayer* RedoButton() const { return stage_.RedoButton(); }
-    TLayer* PressedLayer() const { return pressedLayer_; }
-    TLayer* HoveredLayer() const { return hoveredLayer_; }
+    TLayer* PressedLayer() const { return pointer_.Pressed(); }
+    TLayer* HoveredLayer() const { return pointer_.Hovered(); }
     std::int32_t PaletteBase() const { return stage_.PaletteBase(); }
     std::int32_t PaletteCount() const { return stage_.PaletteCount(); }
     std::int32_t HoverTicks() const { return hover_.Ticks(); }
@@ -118,6 +117,15 @@ public:
     TFruitLists AllFruitLayers() const { return stage_.AllFruitLayers(); }
 
 private:
+    // IPointerTarget
+    TLayer* LayerAt(std::int32_t x, std::int32_t y) const override { return FindLayerAt(x, y); }
+    void LookChanged(const TLayer& layer) override;
+    void HoverMoved(const TLayer* from, const TLayer* to) override;
+    Rect DragBand(const TLayer& strip) const override;
+    void EnteredLayer(const TLayer& layer) override;
+    void LeftLayer(const TLayer& layer) override;
+    void Clicked(TLayer& button) override;
+
     void FormCreate();
     // Marks the history buttons whose look changed; the pending change is over.
     void MarkHistoryButtons(const std::array<TLayer*, 2>& changed);
@@ -138,21 +146,17 @@ private:
     THelp help_;
     THoverAnnouncer hover_;
     TStage stage_;
+    TPointerTracker pointer_;
     std::unique_ptr<TGraphicsEx> backBuffer_;
     Rect dropZone_;
     Point clientSize_;
     std::string startDirectory_;
 
-    TLayer* pressedLayer_ = nullptr;
-    TLayer* hoveredLayer_ = nullptr;
-    bool leftDown_ = false; // a left press has counted and its release has not come
     // Where the back buffer differs from what the layers show: the next
     // paint composes this box and nothing else.
     PixelBox dirty_;
     bool changePending_ = false;
     Point lastPointer_;
-    Point dragAnchor_;
-    int moveGuard_ = 0;
 };
 
 } // namespace pomarelle
