@@ -48,8 +48,10 @@ struct PlayPorts {
 };
 
 // The play window over its stage: start-up and geometry, painting, the
-// pointer, the commands with their keys, hints and sounds, and the file
-// commands' dialogs. A window host delivers the events (IFormEvents).
+// stickers dragged, the commands with their keys, and the file commands'
+// dialogs. Buttons, hover and the window drag go through a pointer tracker,
+// hints and sounds through a hover announcer. A window host delivers the
+// events (IFormEvents).
 class TMainForm : public IFormEvents, private IPointerTarget {
 public:
     // Runs the whole start-up: the stage for the screen, then FormCreate.
