@@ -8,23 +8,27 @@
 //
 // Puts a scene document through everything that happens to it after it is
 // decoded: the play window on the recording fakes of the tests opens it with
-// the Open command, shows each of the ten fruits, paints the window and
-// composes the print bitmap and the fruit-alone export of every fruit. The
-// first six bytes choose the screen, width then height, each a little-endian
-// 24-bit number that picks a side in the companion's range of 200 to 100000
-// (200 + n mod 99801); the document follows. Any sanitizer report, or a
-// run past -timeout, is a finding.
+// the Open command, shows it on each of the ten fruits, paints the window,
+// and composes one of the outputs of one fruit: the print bitmap, the
+// picture export or the fruit-alone export. Six bytes come before the
+// document: byte 0 picks the screen from the table below, byte 2 the output
+// and byte 5 its fruit; the others are free. Any sanitizer report, or a run
+// past -timeout, is a finding.
+//
+// The background of a fruit is composed from built-in pictures alone, so
+// each screen keeps one window per fruit with that fruit on show: an input
+// then costs its own stickers, not ten background compositions. The screens
+// are a fixed table, so that every one keeps its windows.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
-#include <utility>
 
 #include "engine/GraphicsEx.h"
 #include "engine/Zlib.h"
@@ -37,21 +41,22 @@ namespace {
 
 using namespace pomarelle;
 
-constexpr std::int32_t kMinSide = 200;
-constexpr std::int32_t kMaxSide = 100000;
-// Windows kept for the screens seen last; starting one costs far more than
-// a document, and opening a document replaces every fruit's stickers.
-constexpr std::size_t kKeptWindows = 6;
+struct Screen {
+    std::int32_t Width;
+    std::int32_t Height;
+};
+
+// The companion's smallest and largest screens, its default, common ones,
+// the sizes around the window's own, and extreme shapes.
+constexpr Screen kScreens[] = {{200, 200},    {100000, 100000}, {1024, 768},  {800, 600},
+                               {640, 480},    {320, 240},       {1280, 1024}, {1920, 1080},
+                               {848, 714},    {847, 713},       {849, 600},   {600, 849},
+                               {200, 100000}, {100000, 200},    {1366, 768},  {1000, 300}};
+
+constexpr std::size_t kHeaderBytes = 6;
+
 // A window is started again once this many message boxes have gathered.
 constexpr std::size_t kMaxMessages = 1000;
-
-constexpr std::size_t kScreenBytes = 6;
-
-std::int32_t Side(const std::uint8_t* bytes) {
-    const std::uint32_t v =
-        std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16;
-    return kMinSide + std::int32_t(v % std::uint32_t(kMaxSide - kMinSide + 1));
-}
 
 // A play window started on a screen of that size, with the desk it stands on.
 struct PlayWindow {
@@ -63,10 +68,13 @@ struct PlayWindow {
         Form.FormShow();
     }
     std::size_t Messages() const { return Desk.Messages.Messages.size(); }
-    // Runs the Open command on that file.
+    // Runs the Open command on that file. A document that does not inflate
+    // throws ZlibError, as it does in the program.
     void OpenScene(const std::string& fileName) {
         Desk.Dialogs.NextOpen = fileName;
         Form.RunCommand(cmOpen, nullptr);
+        // The fakes record every marked area; only the last input's matter.
+        Desk.Window.Marked.clear();
     }
     // Shows a fruit as releasing the pointer over its button does.
     void ShowFruit(std::int32_t id) { Form.RunCommand(id, Form.ButtonLayers().LayerWithId(id)); }
@@ -75,21 +83,23 @@ struct PlayWindow {
     TMainForm Form;
 };
 
-PlayWindow& WindowFor(std::int32_t width, std::int32_t height) {
-    static std::map<std::pair<std::int32_t, std::int32_t>, std::unique_ptr<PlayWindow>> windows;
-    const auto key = std::make_pair(width, height);
-    auto it = windows.find(key);
-    if (it != windows.end() && it->second->Messages() > kMaxMessages) {
-        windows.erase(it);
-        it = windows.end();
+// The ten windows of one screen, window i showing fruit i + 1.
+using FruitWindows = std::array<std::unique_ptr<PlayWindow>, kLastFruitId>;
+
+FruitWindows& WindowsFor(std::size_t screen) {
+    static std::array<FruitWindows, std::size(kScreens)> windows;
+    FruitWindows& set = windows[screen];
+    if (set[0] && set[0]->Messages() > kMaxMessages) {
+        set = {};
     }
-    if (it == windows.end()) {
-        if (windows.size() >= kKeptWindows) {
-            windows.erase(windows.begin());
+    if (!set[0]) {
+        for (std::int32_t id = 1; id <= kLastFruitId; ++id) {
+            auto& play = set[std::size_t(id - 1)];
+            play = std::make_unique<PlayWindow>(kScreens[screen].Width, kScreens[screen].Height);
+            play->ShowFruit(id);
         }
-        it = windows.emplace(key, std::make_unique<PlayWindow>(width, height)).first;
     }
-    return *it->second;
+    return set;
 }
 
 const std::string& DocumentPath() {
@@ -104,39 +114,43 @@ const std::string& DocumentPath() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < kScreenBytes) {
+    if (size < kHeaderBytes) {
         return 0;
     }
-    PlayWindow& play = WindowFor(Side(data), Side(data + 3));
+    FruitWindows& windows = WindowsFor(data[0] % std::size(kScreens));
     {
         std::ofstream file(DocumentPath(), std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(data + kScreenBytes),
-                   std::streamsize(size - kScreenBytes));
+        file.write(reinterpret_cast<const char*>(data + kHeaderBytes),
+                   std::streamsize(size - kHeaderBytes));
     }
-    const std::size_t messages = play.Messages();
-    try {
-        play.OpenScene(DocumentPath());
-    } catch (const ZlibError&) {
-        // The program's general error report; nothing was changed.
-        return 0;
-    }
-    if (play.Messages() != messages) {
-        // Refused with a message: the stickers are still the last document's,
-        // which were put through everything below when it was opened.
-        return 0;
+    for (auto& play : windows) {
+        const std::size_t messages = play->Messages();
+        try {
+            play->OpenScene(DocumentPath());
+        } catch (const ZlibError&) {
+            // The program's general error report; nothing was changed.
+            return 0;
+        }
+        if (play->Messages() != messages) {
+            // Refused with a message: the stickers are still the last
+            // document's, which were put through everything when it was opened.
+            return 0;
+        }
+        (void)play->Form.Paint();
     }
 
-    TMainForm& form = play.Form;
-    const std::int32_t first = form.CurrentFruit();
-    for (std::int32_t step = 1; step <= kLastFruitId; ++step) {
-        // The one on show comes last, so every fruit is switched to once.
-        const std::int32_t id = (first - 1 + step) % kLastFruitId + 1;
-        play.ShowFruit(id);
-        (void)form.Paint();
+    const std::int32_t id = std::int32_t(data[5] % kLastFruitId) + 1;
+    TMainForm& form = windows[std::size_t(id - 1)]->Form;
+    switch (data[2] % 3) {
+    case 0:
         (void)form.BuildPrintBitmap();
+        break;
+    case 1:
+        (void)form.Stage().ComposeWhole();
+        break;
+    default:
         (void)form.Stage().ComposeFruitAlone();
+        break;
     }
-    // The fakes record every marked area; only the last input's matter.
-    play.Desk.Window.Marked.clear();
     return 0;
 }
