@@ -70,7 +70,7 @@ void ComposeStage(benchmark::State& state, const TSceneDocument& document) {
     }
     state.counters["stickers"] = form.CurrentFruitLayers().Count();
     for (auto _ : state) {
-        PicterPtr picture = ComposeWholePicture(form.Pictures().Item(TMainForm::kBackdropSlot),
+        PicterPtr picture = ComposeWholePicture(form.Pictures().Item(TStage::kBackdropSlot),
                                                 form.BackLayers(), form.CurrentFruitLayers());
         benchmark::DoNotOptimize(picture->Pixels.data());
     }

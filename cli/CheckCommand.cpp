@@ -2,7 +2,8 @@
 
 #include "cli/Commands.h"
 #include "cli/DocumentReading.h"
-#include "cli/HeadlessPlay.h"
+#include "cli/MessageLines.h"
+#include "play/Stage.h"
 
 namespace pomarelle::cli {
 
@@ -12,8 +13,9 @@ int RunCheck(std::span<const std::string> args, std::ostream& out, std::ostream&
         throw UsageError("check takes one scene document");
     }
     // A document is sound for the palette the program actually loads.
-    THeadlessPlay play(1024, 768);
-    const TDocumentReading reading = ReadDocument(a.Operands[0], play.Form().PaletteCount());
+    TMessageLines messages;
+    const TStage stage(1024, 768, messages);
+    const TDocumentReading reading = ReadDocument(a.Operands[0], stage.PaletteCount());
     if (!reading.Ok()) {
         return ReportFailure(err, a.Operands[0] + ": " + reading.Problem());
     }

@@ -1,8 +1,9 @@
 #include <ostream>
 
 #include "cli/Commands.h"
-#include "cli/HeadlessPlay.h"
+#include "cli/MessageLines.h"
 #include "engine/Zlib.h"
+#include "play/Stage.h"
 
 namespace pomarelle::cli {
 
@@ -18,11 +19,11 @@ constexpr TOptionRule kOptions[] = {
 };
 
 // Reports the message boxes the logic showed, if any, as what went wrong.
-bool ReportMessages(const THeadlessPlay& play, const std::string& about, std::ostream& err) {
-    for (const std::string& line : play.Messages()) {
+bool ReportMessages(const TMessageLines& messages, const std::string& about, std::ostream& err) {
+    for (const std::string& line : messages.Lines()) {
         ReportFailure(err, about + ": " + line);
     }
-    return !play.Messages().empty();
+    return !messages.Lines().empty();
 }
 
 } // namespace
@@ -42,26 +43,31 @@ int RunExport(std::span<const std::string> args, std::ostream&, std::ostream& er
     const std::string& scene = a.Operands[0];
     const std::string& picture = a.Operands[1];
 
-    THeadlessPlay play(screen.Width, screen.Height);
-    if (ReportMessages(play, "start-up", err)) {
+    // The same stage as the program's window stands on, so that what the
+    // companion writes is what the program would have written.
+    TMessageLines messages;
+    TStage stage(screen.Width, screen.Height, messages);
+    if (ReportMessages(messages, "start-up", err)) {
         return kExitFailure;
     }
     try {
-        play.OpenScene(scene);
+        stage.OpenScene(scene);
     } catch (const ZlibError& e) {
         // The program's general error report would show zlib's own words.
         return ReportFailure(err, scene + ": not a readable zlib stream: " + e.what());
     }
-    if (ReportMessages(play, scene, err)) {
+    if (ReportMessages(messages, scene, err)) {
         return kExitFailure;
     }
-    play.ShowFruit(fruit);
-    if (a.Has("--fruit-only")) {
-        play.Form().ExportFruit(picture);
-    } else {
-        play.Form().ExportPicture(picture);
+    if (fruit != stage.CurrentFruit()) {
+        stage.ShowFruit(fruit);
     }
-    return ReportMessages(play, picture, err) ? kExitFailure : kExitOk;
+    if (a.Has("--fruit-only")) {
+        stage.ExportFruit(picture);
+    } else {
+        stage.ExportPicture(picture);
+    }
+    return ReportMessages(messages, picture, err) ? kExitFailure : kExitOk;
 }
 
 } // namespace pomarelle::cli

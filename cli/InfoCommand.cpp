@@ -2,9 +2,10 @@
 
 #include "cli/Commands.h"
 #include "cli/DocumentReading.h"
-#include "cli/HeadlessPlay.h"
+#include "cli/MessageLines.h"
 #include "cli/PaletteCatalog.h"
 #include "cli/SceneSummary.h"
+#include "play/Stage.h"
 
 namespace pomarelle::cli {
 
@@ -20,8 +21,9 @@ int RunInfo(std::span<const std::string> args, std::ostream& out, std::ostream& 
         throw UsageError("info takes one scene document");
     }
     // The palette as the program lays it out names the stored positions.
-    THeadlessPlay play(1024, 768);
-    const TPaletteCatalog palette(play.Form());
+    TMessageLines messages;
+    const TStage stage(1024, 768, messages);
+    const TPaletteCatalog palette(stage);
     const TDocumentReading reading = ReadDocument(a.Operands[0], palette.Count());
     if (!reading.Ok()) {
         return ReportFailure(err, a.Operands[0] + ": " + reading.Problem());

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "play/MainForm.h"
+#include "play/Stage.h"
 
 namespace pomarelle::cli {
 
-// What each palette position shows, as a started play window has it: the
+// What each palette position shows, as the stage lays the palette out: the
 // part its template stands for and the picture it carries. Documents name
 // sticker pictures by these positions.
 class TPaletteCatalog {
@@ -18,7 +18,7 @@ public:
         std::string Picture; // the picture resource, "MOVING5"
     };
 
-    explicit TPaletteCatalog(TMainForm& form);
+    explicit TPaletteCatalog(const TStage& stage);
 
     std::int32_t Count() const { return std::int32_t(entries_.size()); }
     // The entry at a 0-based position; a position outside the palette gives

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "cli/HeadlessDesk.h"
+#include "cli/MessageLines.h"
 #include "engine/DataResources.h"
 #include "engine/RGBPicter.h"
 #include "engine/Zlib.h"
@@ -48,7 +48,7 @@ bool InflatesToBmp(std::span<const std::uint8_t> bytes) {
 // Loads a picture as the program does at scale 1; false when the loader
 // refuses it.
 bool LoadPicture(std::string_view name, TRGBPicter& picture) {
-    CollectedMessages messages;
+    TMessageLines messages;
     try {
         LoadPicterFromResource(picture, name, 1.0, messages);
     } catch (const std::exception&) {

@@ -2,7 +2,11 @@
 
 namespace pomarelle {
 
-// A repeating 200 ms timer; its ticks call back into the logic that owns it.
+// The period of the logic's timer: hover hints and sounds count its ticks.
+inline constexpr int kTimerPeriodMs = 200;
+
+// A repeating timer of kTimerPeriodMs; its ticks call back into the logic
+// that owns it.
 class ITimer {
 public:
     virtual ~ITimer() = default;

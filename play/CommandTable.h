@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/FormEvents.h"
+#include "side/PointerTracker.h"
 
 namespace pomarelle {
 
@@ -20,7 +21,7 @@ enum CommandId : std::int32_t {
     cmSettings = 20,
     cmHelp = 21,
     cmAbout = 22,
-    cmDragWindow = 25,
+    cmDragWindow = kDragWindowId,
 };
 
 // Ids carried by the palette's templates, one per face part.

@@ -2,17 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/DataResources.h"
 #include "engine/Drawing.h"
 #include "engine/Numbers.h"
-#include "engine/SharpenFilter.h"
-#include "engine/formats/BmpFormat.h"
 #include "play/CommandTable.h"
-#include "play/LayoutLoader.h"
 #include "play/PictureExport.h"
 #include "scene/LayerDrawing.h"
-#include "scene/SceneFile.h"
-#include "side/TitleStripReach.h"
 
 namespace pomarelle {
 
@@ -25,107 +19,31 @@ bool Has(const TLayer* layer, std::uint32_t flag) {
 } // namespace
 
 TMainForm::TMainForm(PlayPorts ports)
-    : ports_(ports), help_(ports.Desktop, ports.Files), pictures_(ports.Messages) {
-    SetupPlayWindow(kDesignWidth, kDesignHeight + 1);
+    : ports_(ports), help_(ports.Desktop, ports.Files),
+      hover_(ports.Window, ports.Hint, ports.Sound, settings_),
+      stage_(ports.Screen.Width(), ports.Screen.Height(), ports.Messages),
+      pointer_(ports.Window, ports.Timer, stage_.Pictures(), *this),
+      backBuffer_(std::make_unique<TGraphicsEx>(kDesignWidth, kDesignHeight + 1)) {
     FormCreate();
 }
 
 TMainForm::~TMainForm() = default;
 
-TFruitLists TMainForm::AllFruitLayers() const {
-    TFruitLists lists{};
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        lists[i] = fruitLayers_[i].get();
-    }
-    return lists;
-}
-
 // ---- start-up -------------------------------------------------------------
-
-void TMainForm::SetupPlayWindow(std::int32_t designWidth, std::int32_t designHeight) {
-    paletteBase_ = -1;
-    pictures_.Scale = ComputeScale(ports_.Screen.Width(), ports_.Screen.Height());
-    backBuffer_ = std::make_unique<TGraphicsEx>(designWidth, designHeight);
-
-    backLayers_ = std::make_unique<TListOfLayers>(pictures_);
-    frameLayers_ = std::make_unique<TListOfLayers>(pictures_);
-    paletteLayers_ = std::make_unique<TListOfLayers>(pictures_);
-    buttonLayers_ = std::make_unique<TListOfLayers>(pictures_);
-    for (auto& list : fruitLayers_) {
-        list = std::make_unique<TListOfLayers>(pictures_);
-    }
-    currentFruitLayers_ = fruitLayers_[std::size_t(currentFruit_ - 1)].get();
-
-    // The backdrop table names pictures by these slots, so their order is fixed.
-    // The backdrop and the fruit are drawn only when the background or a
-    // picture for export is composed: they are streamed from their
-    // resources, never held.
-    pictures_.LoadStreamedImage("abc11");
-    pictures_.LoadImage("abc12");
-    pictures_.LoadStreamedImage(FruitPictureName(currentFruit_));
-    for (const char* name : {"abc13", "abc14", "abc15", "abc16"}) {
-        pictures_.LoadImage(name);
-    }
-    pictures_.AddBlank(designWidth, designHeight - 1, 0xFFFFFF);
-
-    LayoutTargets targets;
-    targets.Backdrop = backLayers_.get();
-    targets.Buttons = buttonLayers_.get();
-    targets.Palette = paletteLayers_.get();
-    targets.BackdropPicture = kBackdropSlot;
-    LoadLayout("zzs", lkBackdrop, targets);
-    AddPanelFrames();
-    undoPicture_ = pictures_.LoadImage("abc18");
-    redoPicture_ = pictures_.LoadImage("abc19");
-    LoadLayout("zzx", lkButtons, targets);
-    const std::int32_t beforePalette = pictures_.Count();
-    LoadLayout("zzq", lkPalette, targets);
-    paletteBase_ = targets.PaletteBase;
-    paletteCount_ = pictures_.Count() - beforePalette;
-    undoButton_ = targets.UndoButton;
-    redoButton_ = targets.RedoButton;
-
-    const double scale = pictures_.Scale;
-    backLayers_->Rescale(scale);
-    frameLayers_->Rescale(scale);
-    paletteLayers_->Rescale(scale);
-    buttonLayers_->Rescale(scale);
-    ComposeBackground();
-}
 
 void TMainForm::FormCreate() {
     LoadSettings(settings_, ports_.Store, ports_.Files);
     ports_.Dialogs.SetInitialFolder(settings_.stnDirectory);
     changePending_ = false;
     startDirectory_ = ports_.Files.CurrentFolder();
-    const TRGBPicter& backdrop = pictures_.Item(kBackdropSlot);
-    const double scale = pictures_.Scale;
+    const TRGBPicter& backdrop = stage_.Backdrop();
+    const double scale = stage_.Scale();
     clientSize_ = {backdrop.Width + TruncDiv(257, scale) - 1,
                    backdrop.Height + TruncDiv(40, scale)};
     ports_.Window.SetClientSize(clientSize_.X, clientSize_.Y);
     dropZone_ = {0, 0, backdrop.Width + 10, backdrop.Height};
     dirty_ = PixelBox::Of(backBuffer_->Picter());
     ports_.Timer.Start();
-}
-
-void TMainForm::AddPanelFrames() {
-    for (const DesignRect& f : PanelFrames()) {
-        frameLayers_->AddFrame(f.Left, f.Top, f.Width, f.Height);
-    }
-}
-
-void TMainForm::ComposeBackground() {
-    TRGBPicter& background = pictures_.Item(kBackgroundSlot);
-    RenderLayers(background, *backLayers_);
-    RenderLayers(background, *frameLayers_);
-    RenderLayers(background, *buttonLayers_);
-    RenderLayers(background, *paletteLayers_);
-    const double scale = pictures_.Scale;
-    SetDrawTarget(&background);
-    DrawPanelFrame(0, TruncDiv(673, scale), TruncDiv(847, scale), TruncDiv(712, scale));
-    SharpenPicter(background);
-    // The templates go over their sharpened copies unfiltered.
-    RenderLayers(background, *paletteLayers_);
 }
 
 void TMainForm::FormShow() {
@@ -137,8 +55,8 @@ void TMainForm::FormShow() {
     }
     ports_.Window.MoveTo(place);
 
-    const double scale = pictures_.Scale;
-    const TRGBPicter& backdrop = pictures_.Item(kBackdropSlot);
+    const double scale = stage_.Scale();
+    const TRGBPicter& backdrop = stage_.Backdrop();
     const auto e = std::int32_t(kShapeEllipseExtent / static_cast<long double>(scale));
     using K = ShapePiece::Kind;
     using C = ShapePiece::Combine;
@@ -157,9 +75,9 @@ const TRGBPicter& TMainForm::Paint() {
         // Only what changed since the last paint: the rest of the buffer
         // already shows the layers as they are.
         TRGBPicter& buffer = backBuffer_->Picter();
-        DrawPicterInBox(0, 0, pictures_.Item(kBackgroundSlot), dmCopy, buffer, dirty_);
-        RenderLayers(buffer, *buttonLayers_, dirty_);
-        RenderLayers(buffer, *currentFruitLayers_, dirty_);
+        DrawPicterInBox(0, 0, stage_.Background(), dmCopy, buffer, dirty_);
+        RenderLayers(buffer, stage_.ButtonLayers(), dirty_);
+        RenderLayers(buffer, stage_.CurrentFruitLayers(), dirty_);
         dirty_ = {};
     }
     return backBuffer_->Picter();
@@ -178,19 +96,21 @@ void TMainForm::Mark(const Rect& area) {
 // ---- pointer --------------------------------------------------------------
 
 TLayer* TMainForm::FindLayerAt(std::int32_t x, std::int32_t y) const {
-    if (TLayer* l = currentFruitLayers_->LayerAt(x, y, true)) {
+    const TListOfLayers& stickers = stage_.CurrentFruitLayers();
+    const TListOfLayers& palette = stage_.PaletteLayers();
+    if (TLayer* l = stickers.LayerAt(x, y, true)) {
         return l;
     }
-    if (TLayer* l = paletteLayers_->LayerAt(x, y, true)) {
+    if (TLayer* l = palette.LayerAt(x, y, true)) {
         return l;
     }
-    if (TLayer* l = buttonLayers_->LayerAt(x, y, true)) {
+    if (TLayer* l = stage_.ButtonLayers().LayerAt(x, y, true)) {
         return l;
     }
-    if (TLayer* l = currentFruitLayers_->LayerAt(x, y, false)) {
+    if (TLayer* l = stickers.LayerAt(x, y, false)) {
         return l;
     }
-    return paletteLayers_->LayerAt(x, y, false);
+    return palette.LayerAt(x, y, false);
 }
 
 Rect TMainForm::DirtyRect(const TLayer* a, const TLayer* b) const {
@@ -239,177 +159,114 @@ Rect TMainForm::DragSticker(std::int32_t x, std::int32_t y, TLayer* layer) {
     return r;
 }
 
-void TMainForm::EnterLayer(TLayer* layer) {
-    if (layer == nullptr) {
-        return;
-    }
-    if (Has(layer, lfButton)) {
-        SetLayerState(layer, lsHot, pictures_);
-        if (layer->Id != cmDragWindow) {
-            ports_.Window.SetPointerShape(PointerShape::PointingHand);
-        }
-    } else {
-        ports_.Window.SetPointerShape(PointerShape::GrabHand);
-    }
-    hoverTicks_ = 0;
-    ports_.Timer.Start();
+void TMainForm::LookChanged(const TLayer& layer) {
+    Mark(DirtyRect(&layer, &layer));
 }
 
-void TMainForm::LeaveLayer(TLayer* layer) {
-    if (layer == nullptr) {
-        return;
+void TMainForm::HoverMoved(const TLayer* from, const TLayer* to) {
+    Mark(DirtyRect(from, to));
+}
+
+Rect TMainForm::DragBand(const TLayer& strip) const {
+    return {strip.Left, strip.Top, strip.Left + strip.Width, strip.Top + strip.Height};
+}
+
+void TMainForm::EnteredLayer(const TLayer& layer) {
+    if (!Has(&layer, lfButton)) {
+        ports_.Window.SetPointerShape(PointerShape::GrabHand);
     }
-    if (Has(layer, lfButton)) {
-        SetLayerState(layer, lsUp, pictures_);
-    }
-    ports_.Window.SetPointerShape(PointerShape::None);
-    ports_.Timer.Stop();
-    HideHint();
+    hover_.Restart();
+}
+
+void TMainForm::LeftLayer(const TLayer&) {
+    hover_.HideHint();
+}
+
+void TMainForm::Clicked(TLayer& button) {
+    RunCommand(button.Id, &button);
 }
 
 void TMainForm::FormMouseDown(std::int32_t x, std::int32_t y, bool leftHeld) {
-    // Only the left button's own press counts. Another button pressed while
-    // the left one is held arrives with the left bit set too; taking it as a
-    // new press would restart the drag and its undo snapshot at that point.
-    if (!leftHeld || leftDown_) {
+    if (!pointer_.Press(x, y, leftHeld)) {
         return;
     }
-    leftDown_ = true;
-    HideHint();
+    hover_.HideHint();
     lastPointer_ = {x, y};
-    const Point window = ports_.Window.ScreenPosition();
-    dragAnchor_ = {x + window.X, y + window.Y};
-    ports_.Timer.Stop();
-    pressedLayer_ = FindLayerAt(x, y);
-    if (pressedLayer_ == nullptr) {
+    TLayer* pressed = pointer_.Pressed();
+    if (pressed == nullptr || Has(pressed, lfButton)) {
         return;
     }
-    if (Has(pressedLayer_, lfButton)) {
-        SetLayerState(pressedLayer_, lsDown, pictures_);
-        if (pressedLayer_->Image != -1) {
-            Mark(DirtyRect(pressedLayer_, pressedLayer_));
-        }
-        return;
-    }
-    if (Has(pressedLayer_, lfTemplate) || Has(pressedLayer_, lfMovable)) {
-        currentFruitLayers_->BeginChange();
+    if (Has(pressed, lfTemplate) || Has(pressed, lfMovable)) {
+        stage_.CurrentFruitLayers().BeginChange();
         changePending_ = true;
     }
-    if (Has(pressedLayer_, lfTemplate)) {
+    if (Has(pressed, lfTemplate)) {
         // A template is never moved: the press pulls a copy out of it.
-        const TLayer& t = *pressedLayer_;
-        pressedLayer_ = currentFruitLayers_->AddLayer(t.Left, t.Top, t.Image, t.Mode, lfMovable);
+        const TLayer& t = *pressed;
+        pressed = stage_.CurrentFruitLayers().AddLayer(t.Left, t.Top, t.Image, t.Mode, lfMovable);
     }
-    if (!Has(pressedLayer_, lfMovable)) {
-        pressedLayer_ = nullptr;
+    if (!Has(pressed, lfMovable)) {
+        pressed = nullptr;
     }
-    currentFruitLayers_->BringToFront(pressedLayer_);
-    Mark(DirtyRect(pressedLayer_, pressedLayer_));
+    pointer_.SetPressed(pressed);
+    stage_.CurrentFruitLayers().BringToFront(pressed);
+    Mark(DirtyRect(pressed, pressed));
 }
 
 void TMainForm::FormMouseMove(std::int32_t x, std::int32_t y, bool leftHeld) {
-    if (!leftHeld) {
-        leftDown_ = false; // a release that never reached the window
-    }
-    if (Has(pressedLayer_, lfButton)) {
-        if (pressedLayer_->Id == cmDragWindow) {
-            ++moveGuard_;
-            const Point p = ports_.Window.PointerScreenPosition();
-            if (moveGuard_ != 2) {
-                moveGuard_ = 1;
-                const TLayer& strip = *pressedLayer_;
-                DragWindowBy(
-                    ports_.Window, p, dragAnchor_,
-                    {strip.Left, strip.Top, strip.Left + strip.Width, strip.Top + strip.Height});
-                moveGuard_ = 0;
-            } else {
-                dragAnchor_ = p;
-            }
-            return;
-        }
-        const std::int32_t wanted = FindLayerAt(x, y) == pressedLayer_ ? lsDown : lsUp;
-        if (wanted != pressedLayer_->State) {
-            SetLayerState(pressedLayer_, wanted, pictures_);
-            Mark(DirtyRect(pressedLayer_, pressedLayer_));
-            ports_.Window.SetPointerShape(wanted == lsDown ? PointerShape::PointingHand
-                                                           : PointerShape::None);
-        }
-    }
-    if (Has(pressedLayer_, lfMovable)) {
-        Mark(DragSticker(x, y, pressedLayer_));
-    }
-    if (leftHeld) {
+    if (pointer_.FollowPress(x, y, leftHeld)) {
         return;
     }
-    TLayer* hit = FindLayerAt(x, y);
-    if (hit == hoveredLayer_) {
-        return;
+    if (TLayer* pressed = pointer_.Pressed(); Has(pressed, lfMovable)) {
+        Mark(DragSticker(x, y, pressed));
     }
-    LeaveLayer(hoveredLayer_);
-    EnterLayer(hit);
-    Mark(DirtyRect(hoveredLayer_, hit));
-    hoveredLayer_ = hit;
+    pointer_.Hover(x, y, leftHeld);
 }
 
 void TMainForm::ReleaseSticker() {
-    TLayer* sticker = pressedLayer_;
+    TLayer* sticker = pointer_.Pressed();
     Mark(DirtyRect(sticker, sticker));
     const bool dropped = sticker->Left < dropZone_.Left || sticker->Top < dropZone_.Top ||
                          sticker->Left + sticker->Width / 2 > dropZone_.Right ||
                          sticker->Top + sticker->Height / 2 > dropZone_.Bottom;
     if (dropped) {
-        if (hoveredLayer_ == sticker) {
+        if (pointer_.Hovered() == sticker) {
             // The pointer rested on it before the press: forget it with it.
-            hoveredLayer_ = nullptr;
+            pointer_.ForgetHovered();
         }
-        currentFruitLayers_->DeleteLayer(sticker);
+        stage_.CurrentFruitLayers().DeleteLayer(sticker);
     }
-    pressedLayer_ = nullptr;
+    pointer_.SetPressed(nullptr);
     if (changePending_) {
-        currentFruitLayers_->EndChange(true);
+        stage_.CurrentFruitLayers().EndChange(true);
         UpdateHistoryButtons();
     }
 }
 
 void TMainForm::FormMouseUp(std::int32_t x, std::int32_t y, bool leftHeld) {
-    if (!leftHeld) {
-        leftDown_ = false;
-    }
-    if (pressedLayer_ == nullptr || leftHeld) {
+    if (pointer_.Release(x, y, leftHeld) != nullptr) {
+        hover_.Quiet();
         return;
     }
-    if (Has(pressedLayer_, lfMovable)) {
+    if (!leftHeld && Has(pointer_.Pressed(), lfMovable)) {
         ReleaseSticker();
-        return;
-    }
-    if (Has(pressedLayer_, lfButton)) {
-        TLayer* button = pressedLayer_;
-        if (FindLayerAt(x, y) == button) {
-            // The command may rebuild lists or close side windows; the button
-            // itself belongs to a list that never changes.
-            RunCommand(button->Id, button);
-            EnterLayer(button);
-            hoverTicks_ = 50; // no hint or sound right after a click
-            hoveredLayer_ = button;
-        }
-        pressedLayer_ = nullptr;
     }
 }
 
 void TMainForm::EndDragBeforeRebuild() {
-    if (Has(pressedLayer_, lfMovable)) {
+    if (Has(pointer_.Pressed(), lfMovable)) {
         ReleaseSticker();
     }
 }
 
 void TMainForm::ForgetStickerReferences() {
-    if (Has(pressedLayer_, lfMovable)) {
-        pressedLayer_ = nullptr;
+    if (Has(pointer_.Pressed(), lfMovable)) {
+        pointer_.SetPressed(nullptr);
     }
-    if (Has(hoveredLayer_, lfMovable)) {
-        hoveredLayer_ = nullptr;
+    if (Has(pointer_.Hovered(), lfMovable)) {
+        pointer_.ForgetHovered();
         ports_.Window.SetPointerShape(PointerShape::None);
-        HideHint();
+        hover_.HideHint();
     }
 }
 
@@ -427,8 +284,8 @@ void TMainForm::RunCommand(std::int32_t id, TLayer* layer) {
     case cmNew:
         EndDragBeforeRebuild();
         ForgetStickerReferences();
-        currentFruitLayers_->Clear();
-        currentFruitLayers_->ClearHistory();
+        stage_.CurrentFruitLayers().Clear();
+        stage_.CurrentFruitLayers().ClearHistory();
         UpdateHistoryButtons();
         MarkAll();
         break;
@@ -443,9 +300,9 @@ void TMainForm::RunCommand(std::int32_t id, TLayer* layer) {
         EndDragBeforeRebuild();
         ForgetStickerReferences();
         if (id == cmUndo) {
-            currentFruitLayers_->Undo();
+            stage_.CurrentFruitLayers().Undo();
         } else {
-            currentFruitLayers_->Redo();
+            stage_.CurrentFruitLayers().Redo();
         }
         UpdateHistoryButtons();
         MarkAll();
@@ -471,46 +328,30 @@ void TMainForm::SwitchFruit(TLayer* button) {
     if (button == nullptr) {
         return;
     }
-    SetLayerState(button, lsHot, pictures_);
+    SetLayerState(button, lsHot, stage_.Pictures());
     MarkAll();
     ports_.Window.RepaintNow();
-    SetLayerState(button, lsUp, pictures_);
+    SetLayerState(button, lsUp, stage_.Pictures());
     const std::int32_t id = button->Id;
-    if (id == currentFruit_) {
+    if (id == stage_.CurrentFruit()) {
         return;
     }
     EndDragBeforeRebuild();
     ForgetStickerReferences();
-    pictures_.LoadStreamedImage(&pictures_.Item(kFruitSlot), FruitPictureName(id));
-    currentFruit_ = id;
-    const double scale = pictures_.Scale;
-    const DesignPoint place = kFruitPositions[std::size_t(id)];
-    backLayers_->MovePicture(kFruitSlot, TruncDiv(place.Left, scale), TruncDiv(place.Top, scale));
-    currentFruitLayers_ = fruitLayers_[std::size_t(id - 1)].get();
-    UpdateHistoryButtons();
-    ComposeBackground();
+    MarkHistoryButtons(stage_.ShowFruit(id));
     MarkAll();
 }
 
 void TMainForm::UpdateHistoryButtons() {
-    const auto follow = [this](TLayer* button, std::int32_t& spare, bool possible) {
-        if (button == nullptr) {
-            return;
-        }
-        const bool enabled = (button->Flags & lfDisabled) == 0;
-        if (possible != enabled) {
-            std::swap(button->ImageUp, spare);
-            if (possible) {
-                button->Flags &= ~std::uint32_t(lfDisabled);
-            } else {
-                button->Flags |= lfDisabled;
-            }
-            button->Image = button->ImageUp;
+    MarkHistoryButtons(stage_.FollowHistory());
+}
+
+void TMainForm::MarkHistoryButtons(const std::array<TLayer*, 2>& changed) {
+    for (const TLayer* button : changed) {
+        if (button != nullptr) {
             Mark(DirtyRect(button, button));
         }
-    };
-    follow(undoButton_, undoPicture_, currentFruitLayers_->CanUndo());
-    follow(redoButton_, redoPicture_, currentFruitLayers_->CanRedo());
+    }
     changePending_ = false;
 }
 
@@ -520,8 +361,8 @@ bool TMainForm::FormKeyDown(std::int32_t key, KeyShift shift) {
         return false;
     }
     // Undo and redo keys are used up even when there is nothing to step to.
-    if ((*command == cmUndo && !currentFruitLayers_->CanUndo()) ||
-        (*command == cmRedo && !currentFruitLayers_->CanRedo())) {
+    if ((*command == cmUndo && !stage_.CurrentFruitLayers().CanUndo()) ||
+        (*command == cmRedo && !stage_.CurrentFruitLayers().CanRedo())) {
         return true;
     }
     RunCommand(*command, nullptr);
@@ -530,61 +371,9 @@ bool TMainForm::FormKeyDown(std::int32_t key, KeyShift shift) {
 
 // ---- hover ----------------------------------------------------------------
 
-void TMainForm::mainTimerTimer() {
-    const Point pointer = ports_.Window.PointerScreenPosition();
-    const Point window = ports_.Window.ScreenPosition();
-    TLayer* hit = FindLayerAt(pointer.X - window.X, pointer.Y - window.Y);
-    if (hit != hoveredLayer_) {
-        LeaveLayer(hoveredLayer_);
-        if (Has(hoveredLayer_, lfButton)) {
-            Mark(DirtyRect(hoveredLayer_, hoveredLayer_));
-        }
-        ports_.Timer.Stop();
-        hoveredLayer_ = nullptr;
-    } else if (Has(hoveredLayer_, lfButton) || Has(hoveredLayer_, lfTemplate)) {
-        if (hoverTicks_ == 2) {
-            AnnounceLayer(*hoveredLayer_);
-        } else if (hoverTicks_ == 15) {
-            HideHint();
-        }
-    }
-    ++hoverTicks_;
-}
-
-void TMainForm::AnnounceLayer(const TLayer& layer) {
-    if (settings_.stnShowHints) {
-        const std::string text = HintText(layer.Id);
-        if (!text.empty()) {
-            PopUpHint(text);
-        }
-    }
-    if (settings_.stnPlaySounds) {
-        const std::string name = SoundName(layer.Id);
-        if (!name.empty()) {
-            PlaySoundResource(name);
-        }
-    }
-}
-
-void TMainForm::PopUpHint(const std::string& text) {
-    const Point p = ports_.Window.PointerScreenPosition();
-    // Below a button's pointing hand, or a little closer below the grab hand.
-    const bool overButton = ports_.Window.CurrentPointerShape() == PointerShape::PointingHand;
-    ports_.Hint.Show(text, {p.X - 16, p.Y + (overButton ? 23 : 7)});
-    hintShown_ = true;
-}
-
-void TMainForm::HideHint() {
-    if (hintShown_) {
-        ports_.Hint.Hide();
-        hintShown_ = false;
-    }
-}
-
-void TMainForm::PlaySoundResource(const std::string& name) {
-    if (const auto wave = FindDataResource(name)) {
-        ports_.Sound.PlayWave(*wave);
-    }
+void TMainForm::TimerTick() {
+    pointer_.TimerTick();
+    hover_.mainTimerTimer(pointer_.Hovered());
 }
 
 // ---- files, export, printing -----------------------------------------------
@@ -604,13 +393,13 @@ void TMainForm::SaveCommand() {
     // The chosen type alone decides what is written, whatever the extension.
     switch (choice->Kind) {
     case SaveKind::Scene:
-        SaveScene(AllFruitLayers(), choice->FileName, paletteBase_, ports_.Messages);
+        stage_.SaveScene(choice->FileName);
         break;
     case SaveKind::Picture:
-        ExportPicture(choice->FileName);
+        stage_.ExportPicture(choice->FileName);
         break;
     case SaveKind::Fruit:
-        ExportFruit(choice->FileName);
+        stage_.ExportFruit(choice->FileName);
         break;
     }
     RememberFolderOf(choice->FileName);
@@ -635,37 +424,21 @@ void TMainForm::OpenSceneAtStart(const std::string& fileName) {
 
 void TMainForm::OpenScene(const std::string& fileName) {
     ForgetStickerReferences();
-    LoadScene(AllFruitLayers(), fileName, paletteBase_, paletteCount_, ports_.Messages);
+    stage_.OpenScene(fileName);
     UpdateHistoryButtons();
     MarkAll();
 }
 
 void TMainForm::ExportPicture(const std::string& fileName) {
-    PicterPtr picture =
-        ComposeWholePicture(pictures_.Item(kBackdropSlot), *backLayers_, *currentFruitLayers_);
-    if (picture) {
-        SavePicterToBmp(*picture, fileName, ports_.Messages);
-    }
+    stage_.ExportPicture(fileName);
 }
 
 void TMainForm::ExportFruit(const std::string& fileName) {
-    const double scale = pictures_.Scale;
-    const DesignPoint place = kFruitPositions[std::size_t(currentFruit_)];
-    PicterPtr picture = ComposeFruitPicture(pictures_.Item(kBackdropSlot), pictures_, kFruitSlot,
-                                            TruncDiv(place.Left, scale), TruncDiv(place.Top, scale),
-                                            *currentFruitLayers_);
-    if (picture) {
-        SavePicterToBmp(*picture, fileName, ports_.Messages);
-    }
+    stage_.ExportFruit(fileName);
 }
 
 std::optional<DeviceBitmap> TMainForm::BuildPrintBitmap() {
-    PicterPtr picture =
-        ComposeWholePicture(pictures_.Item(kBackdropSlot), *backLayers_, *currentFruitLayers_);
-    if (!picture) {
-        return std::nullopt;
-    }
-    return PicterToBitmap(*picture);
+    return stage_.BuildPrintBitmap();
 }
 
 void TMainForm::PrintPicture() {

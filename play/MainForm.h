@@ -20,10 +20,13 @@
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
+#include "play/HoverAnnouncer.h"
 #include "play/PlayGeometry.h"
+#include "play/Stage.h"
 #include "scene/ListOfLayers.h"
 #include "scene/SceneDocument.h"
 #include "side/Help.h"
+#include "side/PointerTracker.h"
 #include "side/Settings.h"
 
 namespace pomarelle {
@@ -44,13 +47,14 @@ struct PlayPorts {
     ISideWindows& SideWindows;
 };
 
-// The play window's logic: start-up and geometry, the composed scene and its
-// painting, the pointer, the commands with their keys, hints and sounds, and
-// the file commands. A window host delivers the events (IFormEvents).
-class TMainForm : public IFormEvents {
+// The play window over its stage: start-up and geometry, painting, the
+// stickers dragged, the commands with their keys, and the file commands'
+// dialogs. Buttons, hover and the window drag go through a pointer tracker,
+// hints and sounds through a hover announcer. A window host delivers the
+// events (IFormEvents).
+class TMainForm : public IFormEvents, private IPointerTarget {
 public:
-    // Runs the whole start-up: the scale from the screen, the pictures, the
-    // layer lists from the layout tables, the background, then FormCreate.
+    // Runs the whole start-up: the stage for the screen, then FormCreate.
     explicit TMainForm(PlayPorts ports);
     ~TMainForm() override;
     TMainForm(const TMainForm&) = delete;
@@ -62,25 +66,19 @@ public:
     void FormMouseMove(std::int32_t x, std::int32_t y, bool leftHeld) override;
     void FormMouseUp(std::int32_t x, std::int32_t y, bool leftHeld) override;
     bool FormKeyDown(std::int32_t key, KeyShift shift) override;
-    void TimerTick() override { mainTimerTimer(); }
+    // The hover timer: the pointer may have left, or rested long enough.
+    void TimerTick() override;
     const TRGBPicter& Paint() override;
 
     // Commands, by the id a button carries; layer is the clicked button or none.
     void RunCommand(std::int32_t id, TLayer* layer);
     void SwitchFruit(TLayer* button);
     void UpdateHistoryButtons();
-    void mainTimerTimer();
-    void AnnounceLayer(const TLayer& layer);
-    void PopUpHint(const std::string& text);
-    void HideHint();
-    void PlaySoundResource(const std::string& name);
 
     // The play window's hit test and its repaint areas.
     TLayer* FindLayerAt(std::int32_t x, std::int32_t y) const;
     Rect DirtyRect(const TLayer* a, const TLayer* b) const;
     Rect DragSticker(std::int32_t x, std::int32_t y, TLayer* layer);
-    void EnterLayer(TLayer* layer);
-    void LeaveLayer(TLayer* layer);
 
     // File commands and output.
     void SaveCommand();
@@ -93,41 +91,46 @@ public:
     std::optional<DeviceBitmap> BuildPrintBitmap();
     void PrintPicture();
 
-    // State, readable by tests and tools.
-    double Scale() const { return pictures_.Scale; }
-    TListOfImages& Pictures() { return pictures_; }
+    // The stage under the window, and state readable by tests and tools.
+    TStage& Stage() { return stage_; }
+    double Scale() const { return stage_.Scale(); }
+    TListOfImages& Pictures() { return stage_.Pictures(); }
     const TRGBPicter& BackBuffer() const { return backBuffer_->Picter(); }
-    const TRGBPicter& Background() const { return pictures_.Item(kBackgroundSlot); }
-    std::int32_t CurrentFruit() const { return currentFruit_; }
-    TListOfLayers& BackLayers() { return *backLayers_; }
-    TListOfLayers& FrameLayers() { return *frameLayers_; }
-    TListOfLayers& PaletteLayers() { return *paletteLayers_; }
-    TListOfLayers& ButtonLayers() { return *buttonLayers_; }
-    TListOfLayers& FruitLayers(std::int32_t id) { return *fruitLayers_.at(std::size_t(id - 1)); }
-    TListOfLayers& CurrentFruitLayers() { return *currentFruitLayers_; }
-    TLayer* UndoButton() const { return undoButton_; }
-    TLayer* RedoButton() const { return redoButton_; }
-    TLayer* PressedLayer() const { return pressedLayer_; }
-    TLayer* HoveredLayer() const { return hoveredLayer_; }
-    std::int32_t PaletteBase() const { return paletteBase_; }
-    std::int32_t PaletteCount() const { return paletteCount_; }
-    std::int32_t HoverTicks() const { return hoverTicks_; }
+    const TRGBPicter& Background() const { return stage_.Background(); }
+    std::int32_t CurrentFruit() const { return stage_.CurrentFruit(); }
+    TListOfLayers& BackLayers() { return stage_.BackLayers(); }
+    TListOfLayers& FrameLayers() { return stage_.FrameLayers(); }
+    TListOfLayers& PaletteLayers() { return stage_.PaletteLayers(); }
+    TListOfLayers& ButtonLayers() { return stage_.ButtonLayers(); }
+    TListOfLayers& FruitLayers(std::int32_t id) { return stage_.FruitLayers(id); }
+    TListOfLayers& CurrentFruitLayers() { return stage_.CurrentFruitLayers(); }
+    TLayer* UndoButton() const { return stage_.UndoButton(); }
+    TLayer* RedoButton() const { return stage_.RedoButton(); }
+    TLayer* PressedLayer() const { return pointer_.Pressed(); }
+    TLayer* HoveredLayer() const { return pointer_.Hovered(); }
+    std::int32_t PaletteBase() const { return stage_.PaletteBase(); }
+    std::int32_t PaletteCount() const { return stage_.PaletteCount(); }
+    std::int32_t HoverTicks() const { return hover_.Ticks(); }
     Rect DropZone() const { return dropZone_; }
     bool BufferDirty() const { return !dirty_.Empty(); }
     TSettings& Settings() { return settings_; }
     THelp& Help() { return help_; }
     Point ClientSize() const { return clientSize_; }
-    TFruitLists AllFruitLayers() const;
-
-    static constexpr std::int32_t kBackdropSlot = 0;
-    static constexpr std::int32_t kFruitSlot = 2;
-    static constexpr std::int32_t kBackgroundSlot = 7;
+    TFruitLists AllFruitLayers() const { return stage_.AllFruitLayers(); }
 
 private:
-    void SetupPlayWindow(std::int32_t designWidth, std::int32_t designHeight);
+    // IPointerTarget
+    TLayer* LayerAt(std::int32_t x, std::int32_t y) const override { return FindLayerAt(x, y); }
+    void LookChanged(const TLayer& layer) override;
+    void HoverMoved(const TLayer* from, const TLayer* to) override;
+    Rect DragBand(const TLayer& strip) const override;
+    void EnteredLayer(const TLayer& layer) override;
+    void LeftLayer(const TLayer& layer) override;
+    void Clicked(TLayer& button) override;
+
     void FormCreate();
-    void AddPanelFrames();
-    void ComposeBackground();
+    // Marks the history buttons whose look changed; the pending change is over.
+    void MarkHistoryButtons(const std::array<TLayer*, 2>& changed);
     // Marks an area of the window for repainting and the same area of the
     // back buffer for composing at the next paint.
     void MarkAll();
@@ -143,35 +146,19 @@ private:
     PlayPorts ports_;
     TSettings settings_;
     THelp help_;
-    TListOfImages pictures_;
+    THoverAnnouncer hover_;
+    TStage stage_;
+    TPointerTracker pointer_;
     std::unique_ptr<TGraphicsEx> backBuffer_;
-    std::unique_ptr<TListOfLayers> backLayers_, frameLayers_, paletteLayers_, buttonLayers_;
-    std::array<std::unique_ptr<TListOfLayers>, kFruitCount> fruitLayers_;
-    TListOfLayers* currentFruitLayers_ = nullptr;
-
-    std::int32_t currentFruit_ = 3;
-    std::int32_t paletteBase_ = -1;
-    std::int32_t paletteCount_ = 0;
-    std::int32_t undoPicture_ = -1;
-    std::int32_t redoPicture_ = -1;
-    TLayer* undoButton_ = nullptr;
-    TLayer* redoButton_ = nullptr;
     Rect dropZone_;
     Point clientSize_;
     std::string startDirectory_;
 
-    TLayer* pressedLayer_ = nullptr;
-    TLayer* hoveredLayer_ = nullptr;
-    bool leftDown_ = false; // a left press has counted and its release has not come
-    bool hintShown_ = false;
     // Where the back buffer differs from what the layers show: the next
     // paint composes this box and nothing else.
     PixelBox dirty_;
     bool changePending_ = false;
     Point lastPointer_;
-    Point dragAnchor_;
-    int moveGuard_ = 0;
-    std::int32_t hoverTicks_ = 0;
 };
 
 } // namespace pomarelle

@@ -12,6 +12,7 @@
 #include "platform/Timer.h"
 #include "platform/Window.h"
 #include "scene/ListOfLayers.h"
+#include "side/PointerTracker.h"
 
 namespace pomarelle {
 
@@ -42,11 +43,11 @@ public:
 // press looks, a rounded shape with a black outline. It owns its own picture
 // list (never scaled), layer list and back buffer for as long as the window
 // lives, so the play window's lists are never touched.
-class TSideFrame : public IFormEvents {
+class TSideFrame : public IFormEvents, private IPointerTarget {
 public:
     static constexpr std::int32_t kCornerSize = 30;
     static constexpr std::int32_t kCloseButtonId = 3;
-    static constexpr std::int32_t kDragWindowId = 25;
+    static constexpr std::int32_t kDragWindowId = pomarelle::kDragWindowId;
     static constexpr std::int32_t kCloseButtonRightInset = 24;
     static constexpr std::int32_t kCloseButtonTop = 4;
 
@@ -89,31 +90,33 @@ public:
     const TListOfLayers& Layers() const { return *layers_; }
     const TListOfImages& Pictures() const { return *pictures_; }
     TLayer* CloseButton() const { return closeButton_; }
-    const TLayer* PressedLayer() const { return pressedLayer_; }
-    const TLayer* HoveredLayer() const { return hoveredLayer_; }
+    const TLayer* PressedLayer() const { return pointer_.Pressed(); }
+    const TLayer* HoveredLayer() const { return pointer_.Hovered(); }
     bool BufferDirty() const { return bufferDirty_; }
 
 private:
     void Render();
     void MarkDirty();
-    void LeaveLayer(TLayer* layer);
-    void EnterLayer(TLayer* layer);
-    void DragStep();
-    TLayer* LayerAt(std::int32_t x, std::int32_t y) const;
+
+    // IPointerTarget
+    TLayer* LayerAt(std::int32_t x, std::int32_t y) const override;
+    void LookChanged(const TLayer&) override { MarkDirty(); }
+    void HoverMoved(const TLayer*, const TLayer*) override { MarkDirty(); }
+    Rect DragBand(const TLayer&) const override { return TitleBand(); }
+    void EnteredLayer(const TLayer&) override {}
+    void LeftLayer(const TLayer&) override {}
+    void Clicked(TLayer& button) override;
 
     SideFramePorts ports_;
     IFrameButtons& buttons_;
     std::int32_t width_;
     std::int32_t height_;
     std::unique_ptr<TListOfImages> pictures_;
+    TPointerTracker pointer_;
     std::unique_ptr<TGraphicsEx> presenter_;
     std::unique_ptr<TListOfLayers> layers_;
     TLayer* closeButton_ = nullptr;
-    TLayer* pressedLayer_ = nullptr;
-    TLayer* hoveredLayer_ = nullptr;
     bool bufferDirty_ = false;
-    Point dragAnchor_;
-    std::int32_t moveGuard_ = 0;
 };
 
 } // namespace pomarelle

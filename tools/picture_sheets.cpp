@@ -157,7 +157,7 @@ struct Toy {
     // A face for the fruit on show, placed relative to its picture.
     void Decorate(std::int32_t fruit, int variant) {
         const DesignPoint at = kFruitPositions[std::size_t(fruit)];
-        const TRGBPicter& pic = form.Pictures().Item(TMainForm::kFruitSlot);
+        const TRGBPicter& pic = form.Pictures().Item(TStage::kFruitSlot);
         const int cx = at.Left + pic.Width / 2;
         const int cy = at.Top + pic.Height * 45 / 100;
         Place(43, variant % 8, cx - 34, cy - 20);

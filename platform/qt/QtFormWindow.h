@@ -22,7 +22,7 @@ public:
     explicit QtFormWindow(QWidget* parent = nullptr);
 
     void Host(IFormEvents& form) { form_ = &form; }
-    // The form's 200 ms timer; its ticks go to the hosted form.
+    // The form's repeating timer (kTimerPeriodMs); its ticks go to the hosted form.
     ITimer& Timer() { return timer_; }
 
     void Close() override { close(); }

@@ -3,7 +3,7 @@
 namespace pomarelle {
 
 QtTimer::QtTimer(std::function<void()> onTick, QObject* parent) : QObject(parent) {
-    timer_.setInterval(kIntervalMs);
+    timer_.setInterval(kTimerPeriodMs);
     timer_.setTimerType(Qt::CoarseTimer);
     connect(&timer_, &QTimer::timeout, this, [tick = std::move(onTick)] { tick(); });
 }

@@ -13,8 +13,6 @@ namespace pomarelle {
 class QtTimer : public QObject, public ITimer {
     Q_OBJECT
 public:
-    static constexpr int kIntervalMs = 200;
-
     explicit QtTimer(std::function<void()> onTick, QObject* parent = nullptr);
 
     void Start() override;

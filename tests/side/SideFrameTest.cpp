@@ -146,6 +146,24 @@ TEST_F(SideFrameTest, APointerMoveFromInsideAWindowMoveDoesNotMoveItAgain) {
     EXPECT_EQ(window.Moves[1], (Point{114, 50}));
 }
 
+// Another button pressed while the left one drags arrives with the left bit
+// set: the drag goes on, and what lies under the pointer is not pressed.
+TEST_F(SideFrameTest, AnotherButtonPressedDuringADragChangesNothing) {
+    const Point grip{60, 40};
+    Pointer().Press(grip);
+    window.PointerAt = {OnScreen(grip).X + 10, OnScreen(grip).Y};
+    Pointer().MoveHeld({70, 40});
+    Pointer().Press(CloseButton());
+    EXPECT_EQ(CrossShown(*frame), Cross::Yellow);
+    window.PointerAt.X += 10;
+    Pointer().MoveHeld({70, 40});
+    ASSERT_EQ(window.Moves.size(), 2u);
+    EXPECT_EQ(window.Moves[1], (Point{120, 50}));
+    Pointer().Release(CloseButton());
+    EXPECT_FALSE(window.Closed);
+    EXPECT_EQ(frame->PressedLayer(), nullptr);
+}
+
 TEST_F(SideFrameTest, TheTimerTakesTheHotLookAwayOnceThePointerHasLeft) {
     Pointer().MoveFree(CloseButton());
     EXPECT_EQ(CrossShown(*frame), Cross::Red);

@@ -1,0 +1,60 @@
+#include "play/HoverAnnouncer.h"
+
+#include "engine/DataResources.h"
+#include "play/CommandTable.h"
+
+namespace pomarelle {
+
+THoverAnnouncer::THoverAnnouncer(IWindow& window, IHint& hint, ISound& sound,
+                                 const TSettings& settings)
+    : window_(window), hint_(hint), sound_(sound), settings_(settings) {}
+
+void THoverAnnouncer::mainTimerTimer(const TLayer* resting) {
+    const bool announces = resting != nullptr && (resting->Flags & (lfButton | lfTemplate)) != 0;
+    if (announces) {
+        if (ticks_ == kAnnounceTick) {
+            AnnounceLayer(*resting);
+        } else if (ticks_ == kHintEndTick) {
+            HideHint();
+        }
+    }
+    ++ticks_;
+}
+
+void THoverAnnouncer::AnnounceLayer(const TLayer& layer) {
+    if (settings_.stnShowHints) {
+        const std::string text = HintText(layer.Id);
+        if (!text.empty()) {
+            PopUpHint(text);
+        }
+    }
+    if (settings_.stnPlaySounds) {
+        const std::string name = SoundName(layer.Id);
+        if (!name.empty()) {
+            PlaySoundResource(name);
+        }
+    }
+}
+
+void THoverAnnouncer::PopUpHint(const std::string& text) {
+    const Point p = window_.PointerScreenPosition();
+    // Below a button's pointing hand, or a little closer below the grab hand.
+    const bool overButton = window_.CurrentPointerShape() == PointerShape::PointingHand;
+    hint_.Show(text, {p.X - 16, p.Y + (overButton ? 23 : 7)});
+    hintShown_ = true;
+}
+
+void THoverAnnouncer::HideHint() {
+    if (hintShown_) {
+        hint_.Hide();
+        hintShown_ = false;
+    }
+}
+
+void THoverAnnouncer::PlaySoundResource(const std::string& name) {
+    if (const auto wave = FindDataResource(name)) {
+        sound_.PlayWave(*wave);
+    }
+}
+
+} // namespace pomarelle

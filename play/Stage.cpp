@@ -1,0 +1,173 @@
+#include "play/Stage.h"
+
+#include <utility>
+
+#include "engine/Drawing.h"
+#include "engine/Numbers.h"
+#include "engine/SharpenFilter.h"
+#include "engine/formats/BmpFormat.h"
+#include "play/LayoutLoader.h"
+#include "play/PictureExport.h"
+#include "play/PlayGeometry.h"
+#include "scene/LayerDrawing.h"
+#include "scene/SceneFile.h"
+
+namespace pomarelle {
+
+TStage::TStage(std::int32_t screenWidth, std::int32_t screenHeight, IMessages& messages)
+    : messages_(messages), pictures_(messages) {
+    const std::int32_t designWidth = kDesignWidth;
+    const std::int32_t designHeight = kDesignHeight + 1;
+    pictures_.Scale = ComputeScale(screenWidth, screenHeight);
+
+    backLayers_ = std::make_unique<TListOfLayers>(pictures_);
+    frameLayers_ = std::make_unique<TListOfLayers>(pictures_);
+    paletteLayers_ = std::make_unique<TListOfLayers>(pictures_);
+    buttonLayers_ = std::make_unique<TListOfLayers>(pictures_);
+    for (auto& list : fruitLayers_) {
+        list = std::make_unique<TListOfLayers>(pictures_);
+    }
+    currentFruitLayers_ = fruitLayers_[std::size_t(currentFruit_ - 1)].get();
+
+    // The backdrop table names pictures by these slots, so their order is fixed.
+    // The backdrop and the fruit are drawn only when the background or a
+    // picture for export is composed: they are streamed from their
+    // resources, never held.
+    pictures_.LoadStreamedImage("abc11");
+    pictures_.LoadImage("abc12");
+    pictures_.LoadStreamedImage(FruitPictureName(currentFruit_));
+    for (const char* name : {"abc13", "abc14", "abc15", "abc16"}) {
+        pictures_.LoadImage(name);
+    }
+    pictures_.AddBlank(designWidth, designHeight - 1, 0xFFFFFF);
+
+    LayoutTargets targets;
+    targets.Backdrop = backLayers_.get();
+    targets.Buttons = buttonLayers_.get();
+    targets.Palette = paletteLayers_.get();
+    targets.BackdropPicture = kBackdropSlot;
+    LoadLayout("zzs", lkBackdrop, targets);
+    AddPanelFrames();
+    undoPicture_ = pictures_.LoadImage("abc18");
+    redoPicture_ = pictures_.LoadImage("abc19");
+    LoadLayout("zzx", lkButtons, targets);
+    const std::int32_t beforePalette = pictures_.Count();
+    LoadLayout("zzq", lkPalette, targets);
+    paletteBase_ = targets.PaletteBase;
+    paletteCount_ = pictures_.Count() - beforePalette;
+    undoButton_ = targets.UndoButton;
+    redoButton_ = targets.RedoButton;
+
+    const double scale = pictures_.Scale;
+    backLayers_->Rescale(scale);
+    frameLayers_->Rescale(scale);
+    paletteLayers_->Rescale(scale);
+    buttonLayers_->Rescale(scale);
+    ComposeBackground();
+}
+
+TStage::~TStage() = default;
+
+TFruitLists TStage::AllFruitLayers() const {
+    TFruitLists lists{};
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        lists[i] = fruitLayers_[i].get();
+    }
+    return lists;
+}
+
+void TStage::AddPanelFrames() {
+    for (const DesignRect& f : PanelFrames()) {
+        frameLayers_->AddFrame(f.Left, f.Top, f.Width, f.Height);
+    }
+}
+
+void TStage::ComposeBackground() {
+    TRGBPicter& background = pictures_.Item(kBackgroundSlot);
+    RenderLayers(background, *backLayers_);
+    RenderLayers(background, *frameLayers_);
+    RenderLayers(background, *buttonLayers_);
+    RenderLayers(background, *paletteLayers_);
+    const double scale = pictures_.Scale;
+    SetDrawTarget(&background);
+    DrawPanelFrame(0, TruncDiv(673, scale), TruncDiv(847, scale), TruncDiv(712, scale));
+    SharpenPicter(background);
+    // The templates go over their sharpened copies unfiltered.
+    RenderLayers(background, *paletteLayers_);
+}
+
+std::array<TLayer*, 2> TStage::ShowFruit(std::int32_t id) {
+    pictures_.LoadStreamedImage(&pictures_.Item(kFruitSlot), FruitPictureName(id));
+    currentFruit_ = id;
+    const double scale = pictures_.Scale;
+    const DesignPoint place = kFruitPositions[std::size_t(id)];
+    backLayers_->MovePicture(kFruitSlot, TruncDiv(place.Left, scale), TruncDiv(place.Top, scale));
+    currentFruitLayers_ = fruitLayers_[std::size_t(id - 1)].get();
+    // The buttons are part of the background, so they follow first.
+    const std::array<TLayer*, 2> changed = FollowHistory();
+    ComposeBackground();
+    return changed;
+}
+
+std::array<TLayer*, 2> TStage::FollowHistory() {
+    const auto follow = [](TLayer* button, std::int32_t& spare, bool possible) -> TLayer* {
+        if (button == nullptr) {
+            return nullptr;
+        }
+        const bool enabled = (button->Flags & lfDisabled) == 0;
+        if (possible == enabled) {
+            return nullptr;
+        }
+        std::swap(button->ImageUp, spare);
+        if (possible) {
+            button->Flags &= ~std::uint32_t(lfDisabled);
+        } else {
+            button->Flags |= lfDisabled;
+        }
+        button->Image = button->ImageUp;
+        return button;
+    };
+    return {follow(undoButton_, undoPicture_, currentFruitLayers_->CanUndo()),
+            follow(redoButton_, redoPicture_, currentFruitLayers_->CanRedo())};
+}
+
+PicterPtr TStage::ComposeWhole() const {
+    return ComposeWholePicture(Backdrop(), *backLayers_, *currentFruitLayers_);
+}
+
+PicterPtr TStage::ComposeFruitAlone() {
+    const double scale = pictures_.Scale;
+    const DesignPoint place = kFruitPositions[std::size_t(currentFruit_)];
+    return ComposeFruitPicture(Backdrop(), pictures_, kFruitSlot, TruncDiv(place.Left, scale),
+                               TruncDiv(place.Top, scale), *currentFruitLayers_);
+}
+
+void TStage::ExportPicture(const std::string& fileName) {
+    if (PicterPtr picture = ComposeWhole()) {
+        SavePicterToBmp(*picture, fileName, messages_);
+    }
+}
+
+void TStage::ExportFruit(const std::string& fileName) {
+    if (PicterPtr picture = ComposeFruitAlone()) {
+        SavePicterToBmp(*picture, fileName, messages_);
+    }
+}
+
+std::optional<DeviceBitmap> TStage::BuildPrintBitmap() const {
+    PicterPtr picture = ComposeWhole();
+    if (!picture) {
+        return std::nullopt;
+    }
+    return PicterToBitmap(*picture);
+}
+
+void TStage::SaveScene(const std::string& fileName) {
+    pomarelle::SaveScene(AllFruitLayers(), fileName, paletteBase_, messages_);
+}
+
+void TStage::OpenScene(const std::string& fileName) {
+    LoadScene(AllFruitLayers(), fileName, paletteBase_, paletteCount_, messages_);
+}
+
+} // namespace pomarelle
