@@ -78,4 +78,18 @@ WriteResult WriteFileAtomically(const std::string& path, std::span<const std::ui
     return WriteResult::Ok;
 }
 
+void WriteFileOrReport(const std::string& path, std::span<const std::uint8_t> bytes,
+                       IMessages& messages) {
+    switch (WriteFileAtomically(path, bytes)) {
+    case WriteResult::Ok:
+        break;
+    case WriteResult::CantCreate:
+        messages.ShowMessage("Can't create the file", "Error", MessageIcon::Error);
+        break;
+    case WriteResult::CantWrite:
+        messages.ShowMessage("Can't write to file", "Error", MessageIcon::Error);
+        break;
+    }
+}
+
 } // namespace pomarelle

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "platform/Messages.h"
+
 namespace pomarelle {
 
 enum class WriteResult {
@@ -16,5 +18,11 @@ enum class WriteResult {
 // over the target only once every byte is on disk. Whatever fails, an existing
 // file of that name keeps its old content, and no temporary file is left.
 WriteResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// Writes as WriteFileAtomically does and tells the user when it fails, in the
+// words every saved picture uses: "Can't create the file" or "Can't write to
+// file", captioned "Error".
+void WriteFileOrReport(const std::string& path, std::span<const std::uint8_t> bytes,
+                       IMessages& messages);
 
 } // namespace pomarelle

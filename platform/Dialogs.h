@@ -9,9 +9,11 @@ namespace pomarelle {
 // What the save dialog's chosen file type writes; the values are the types'
 // 1-based places in the dialog's list.
 enum class SaveKind : std::int32_t {
-    Scene = 1,   // the scene document of all ten fruits
-    Picture = 2, // the whole picture on show
-    Fruit = 3,   // the current fruit alone
+    Scene = 1,      // the scene document of all ten fruits
+    Picture = 2,    // the whole picture on show
+    Fruit = 3,      // the current fruit alone
+    PicturePng = 4, // the whole picture on show, as PNG
+    FruitPng = 5,   // the current fruit alone, as PNG
 };
 
 struct SaveChoice {

@@ -102,18 +102,8 @@ std::vector<std::uint8_t> EncodeBmp(const TRGBPicter& picture) {
     return file;
 }
 
-void SavePicterToBmp(TRGBPicter& picture, const std::string& fileName, IMessages& messages) {
-    const std::vector<std::uint8_t> file = EncodeBmp(picture);
-    switch (WriteFileAtomically(fileName, file)) {
-    case WriteResult::Ok:
-        break;
-    case WriteResult::CantCreate:
-        messages.ShowMessage("Can't create the file", "Error", MessageIcon::Error);
-        break;
-    case WriteResult::CantWrite:
-        messages.ShowMessage("Can't write to file", "Error", MessageIcon::Error);
-        break;
-    }
+void SavePicterToBmp(const TRGBPicter& picture, const std::string& fileName, IMessages& messages) {
+    WriteFileOrReport(fileName, EncodeBmp(picture), messages);
 }
 
 } // namespace pomarelle

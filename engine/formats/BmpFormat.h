@@ -49,6 +49,6 @@ std::vector<std::uint8_t> EncodeBmp(const TRGBPicter& picture);
 // target under a temporary name and renamed over it only when complete, so a
 // failed save never damages an existing file. Failures are reported through
 // the messages port.
-void SavePicterToBmp(TRGBPicter& picture, const std::string& fileName, IMessages& messages);
+void SavePicterToBmp(const TRGBPicter& picture, const std::string& fileName, IMessages& messages);
 
 } // namespace pomarelle

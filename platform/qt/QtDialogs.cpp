@@ -22,10 +22,12 @@ struct FileType {
 
 // In the order of SaveKind. Qt reads the pattern from the parentheses;
 // HideNameFilterDetails shows the names alone.
-constexpr std::array<FileType, 3> kSaveTypes{{
+constexpr std::array<FileType, 5> kSaveTypes{{
     {"Save data - *.vmq", "vmq"},
     {"Save as picter - *.bmp", "bmp"},
     {"Save a fruit - *.bmp", "bmp"},
+    {"Save as picter - *.png", "png"},
+    {"Save a fruit - *.png", "png"},
 }};
 
 QString Filter(const FileType& type) {

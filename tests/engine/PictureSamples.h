@@ -19,6 +19,27 @@ inline PicterPtr Noise(int w, int h, std::uint32_t seed) {
     return p;
 }
 
+// Rows that each call for a different PNG row filter, in turn: faint noise
+// about zero (none: its bytes, read as signed, are already small), a copy of
+// the row above (up), one flat colour (sub).
+inline PicterPtr RowsOfEveryKind(int w, int h) {
+    auto p = NewPicter(w, h, 0);
+    std::mt19937 rng(17);
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* row = p->Row(y);
+        for (int i = 0; i < w * 3; ++i) {
+            if (y % 3 == 0) {
+                row[i] = std::uint8_t(int(rng() % 17) - 8);
+            } else if (y % 3 == 1) {
+                row[i] = p->Row(y - 1)[i];
+            } else {
+                row[i] = std::uint8_t(0x20 + 0x50 * (i % 3) + y);
+            }
+        }
+    }
+    return p;
+}
+
 inline bool SamePixels(const TRGBPicter& a, const TRGBPicter& b) {
     return std::equal(a.Pixels.begin(), a.Pixels.begin() + a.RowBytes() * a.Height,
                       b.Pixels.begin());

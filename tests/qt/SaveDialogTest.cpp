@@ -120,7 +120,11 @@ INSTANTIATE_TEST_SUITE_P(Types, SaveDialogTypeTest,
                                            TypeCase{2, "fruit", "fruit.bmp", SaveKind::Fruit},
                                            TypeCase{1, "a.vmq", "a.vmq", SaveKind::Picture},
                                            TypeCase{0, "a.bmp", "a.bmp", SaveKind::Scene},
-                                           TypeCase{2, "b.vmq", "b.vmq", SaveKind::Fruit}));
+                                           TypeCase{2, "b.vmq", "b.vmq", SaveKind::Fruit},
+                                           TypeCase{3, "whole", "whole.png", SaveKind::PicturePng},
+                                           TypeCase{4, "one", "one.png", SaveKind::FruitPng},
+                                           TypeCase{3, "c.bmp", "c.bmp", SaveKind::PicturePng},
+                                           TypeCase{1, "d.png", "d.png", SaveKind::Picture}));
 
 TEST_F(SaveDialogTest, ComesBackWithTheLastNameAndType) {
     ASSERT_TRUE(Save("fruit", 2));
@@ -131,6 +135,18 @@ TEST_F(SaveDialogTest, ComesBackWithTheLastNameAndType) {
     ASSERT_TRUE(again);
     EXPECT_EQ(again->FileName, InFolder("other.bmp").toStdString());
     EXPECT_EQ(again->Kind, SaveKind::Fruit);
+}
+
+// The PNG types lie past the first three; the one that comes back is still
+// the one in force, with its own extension.
+TEST_F(SaveDialogTest, ComesBackWithAPngType) {
+    ASSERT_TRUE(Save("whole", 3));
+    const auto again = Save("other", 0);
+    EXPECT_EQ(visit.ShownName, "whole.png");
+    EXPECT_EQ(visit.ShownFilter, "Save as picter - *.png");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->FileName, InFolder("other.png").toStdString());
+    EXPECT_EQ(again->Kind, SaveKind::PicturePng);
 }
 
 TEST_F(SaveDialogTest, AsksBeforeReplacingAFile) {

@@ -20,7 +20,8 @@ stage() { convert "$T/$1.png" -crop "592x673+$WX+$WY" +repage "$T/$1-stage.png";
 same_stage() { stage "$1"; stage "$2"; [[ $(compare -metric AE "$T/$1-stage.png" "$T/$2-stage.png" null: 2>&1) == 0 ]]; }
 key() { xdotool key --window "$WID" "$@"; sleep 0.6; }
 # Types a file name into the dialog on show and, optionally, picks the
-# file type that many places down the list; then confirms.
+# file type that many places down the list from the one shown (the type used
+# last); then confirms.
 answer() {
     local name=$1 down=${2:-0}
     sleep 0.6
@@ -58,16 +59,17 @@ answer "$OUT/picture" 1
 check "Save as picter writes the whole picture, 592x673" \
     bash -c "[[ \$(head -c2 '$OUT/picture.bmp') == BM && \$(od -An -tu4 -j18 -N8 '$OUT/picture.bmp' | awk '{print \$1\"x\"\$2}') == 592x673 ]]"
 
+# The type index decides, whatever the name says: the dialog comes back
+# with the picture type just used.
 key ctrl+s
-answer "$OUT/fruit" 2
-check "Save a fruit writes the fruit alone, 592x673" \
-    bash -c "[[ -f '$OUT/fruit.bmp' ]] && ! cmp -s '$OUT/fruit.bmp' '$OUT/picture.bmp' && [[ \$(od -An -tu4 -j18 -N8 '$OUT/fruit.bmp' | awk '{print \$1\"x\"\$2}') == 592x673 ]]"
-
-# The type index decides, whatever the name says.
-key ctrl+s
-answer "$OUT/looks-like.vmq" 1
+answer "$OUT/looks-like.vmq"
 check "a picture saved under a .vmq name is still a BMP" \
     bash -c "[[ \$(head -c2 '$OUT/looks-like.vmq') == BM ]]"
+
+key ctrl+s
+answer "$OUT/fruit" 1
+check "Save a fruit writes the fruit alone, 592x673" \
+    bash -c "[[ -f '$OUT/fruit.bmp' ]] && ! cmp -s '$OUT/fruit.bmp' '$OUT/picture.bmp' && [[ \$(od -An -tu4 -j18 -N8 '$OUT/fruit.bmp' | awk '{print \$1\"x\"\$2}') == 592x673 ]]"
 
 key ctrl+p
 sleep 0.5
