@@ -19,11 +19,12 @@ The command-line companion of Pomarelle: exports, lists and checks scene
 documents (.vmq) and the built-in resources, without a display.
 
 Commands:
-  export SCENE.vmq --fruit N OUT.bmp [--fruit-only] [--screen WxH]
+  export SCENE.vmq --fruit N OUT.bmp|OUT.png [--fruit-only] [--screen WxH]
       Write the picture the program's Export writes with fruit N (1-10) on
       show; with --fruit-only, the fruit and its stickers on white, as
-      "Save a fruit" does. --screen sets the screen size from which the
-      display scale follows (default 1024x768: full size).
+      "Save a fruit" does. A name ending in .png writes PNG, any other BMP.
+      --screen sets the screen size from which the display scale follows
+      (default 1024x768: full size).
   info SCENE.vmq [--json]
       List every fruit with its stickers, bottom first: part, palette
       position, picture, x and y in design units, drawing mode.

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cctype>
 #include <ostream>
+#include <string_view>
 
 #include "cli/Commands.h"
 #include "cli/MessageLines.h"
@@ -24,6 +27,16 @@ bool ReportMessages(const TMessageLines& messages, const std::string& about, std
         ReportFailure(err, about + ": " + line);
     }
     return !messages.Lines().empty();
+}
+
+// The picture is PNG when its name ends in ".png", in any case; BMP otherwise.
+PictureFormat FormatFor(const std::string& name) {
+    constexpr std::string_view kPng = ".png";
+    const bool png = name.size() >= kPng.size() &&
+                     std::equal(kPng.rbegin(), kPng.rend(), name.rbegin(), [](char a, char b) {
+                         return a == std::tolower(static_cast<unsigned char>(b));
+                     });
+    return png ? PictureFormat::Png : PictureFormat::Bmp;
 }
 
 } // namespace
@@ -62,10 +75,11 @@ int RunExport(std::span<const std::string> args, std::ostream&, std::ostream& er
     if (fruit != stage.CurrentFruit()) {
         stage.ShowFruit(fruit);
     }
+    const PictureFormat format = FormatFor(picture);
     if (a.Has("--fruit-only")) {
-        stage.ExportFruit(picture);
+        stage.ExportFruit(picture, format);
     } else {
-        stage.ExportPicture(picture);
+        stage.ExportPicture(picture, format);
     }
     return ReportMessages(messages, picture, err) ? kExitFailure : kExitOk;
 }

@@ -401,6 +401,12 @@ void TMainForm::SaveCommand() {
     case SaveKind::Fruit:
         stage_.ExportFruit(choice->FileName);
         break;
+    case SaveKind::PicturePng:
+        stage_.ExportPicture(choice->FileName, PictureFormat::Png);
+        break;
+    case SaveKind::FruitPng:
+        stage_.ExportFruit(choice->FileName, PictureFormat::Png);
+        break;
     }
     RememberFolderOf(choice->FileName);
 }

@@ -6,6 +6,7 @@
 #include "engine/Numbers.h"
 #include "engine/SharpenFilter.h"
 #include "engine/formats/BmpFormat.h"
+#include "engine/formats/PngFormat.h"
 #include "play/LayoutLoader.h"
 #include "play/PictureExport.h"
 #include "play/PlayGeometry.h"
@@ -142,15 +143,28 @@ PicterPtr TStage::ComposeFruitAlone() {
                                TruncDiv(place.Top, scale), *currentFruitLayers_);
 }
 
-void TStage::ExportPicture(const std::string& fileName) {
-    if (PicterPtr picture = ComposeWhole()) {
-        SavePicterToBmp(*picture, fileName, messages_);
+namespace {
+
+void SavePicture(const TRGBPicter& picture, const std::string& fileName, PictureFormat format,
+                 IMessages& messages) {
+    if (format == PictureFormat::Png) {
+        SavePicterToPng(picture, fileName, messages);
+    } else {
+        SavePicterToBmp(picture, fileName, messages);
     }
 }
 
-void TStage::ExportFruit(const std::string& fileName) {
+} // namespace
+
+void TStage::ExportPicture(const std::string& fileName, PictureFormat format) {
+    if (PicterPtr picture = ComposeWhole()) {
+        SavePicture(*picture, fileName, format, messages_);
+    }
+}
+
+void TStage::ExportFruit(const std::string& fileName, PictureFormat format) {
     if (PicterPtr picture = ComposeFruitAlone()) {
-        SavePicterToBmp(*picture, fileName, messages_);
+        SavePicture(*picture, fileName, format, messages_);
     }
 }
 

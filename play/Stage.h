@@ -15,6 +15,9 @@
 
 namespace pomarelle {
 
+// How an exported picture is written; both hold the same pixels.
+enum class PictureFormat { Bmp, Png };
+
 // What the play window shows, without the window: the pictures at the
 // display scale, the layer lists from the layout tables, the ten fruits'
 // stickers and which fruit is on show, the composed background, and the
@@ -42,8 +45,8 @@ public:
     // stickers; none without memory.
     PicterPtr ComposeWhole() const;
     PicterPtr ComposeFruitAlone();
-    void ExportPicture(const std::string& fileName);
-    void ExportFruit(const std::string& fileName);
+    void ExportPicture(const std::string& fileName, PictureFormat format = PictureFormat::Bmp);
+    void ExportFruit(const std::string& fileName, PictureFormat format = PictureFormat::Bmp);
     std::optional<DeviceBitmap> BuildPrintBitmap() const;
 
     // Every fruit's stickers to and from a scene document. A document that

@@ -72,6 +72,21 @@ TEST_P(CliExport, ShowsTheDocumentsStickers) {
     EXPECT_FALSE(ReadBytes(File("with.bmp")) == ReadBytes(File("without.bmp")));
 }
 
+// A picture named .png, in any case, is written as PNG; any other name as BMP.
+TEST_F(CliFixture, ExportWritesPngForAPngName) {
+    const std::string scene = MakeScene();
+    for (const char* name : {"peach.png", "peach.PNG", "peach.png.bmp"}) {
+        const CliRun run = Run({"export", scene, "--fruit", "5", File(name)});
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        const std::vector<std::uint8_t> written = ReadBytes(File(name));
+        ASSERT_GT(written.size(), 8u) << name;
+        const bool png = std::string_view(name).ends_with("png") ||
+                         std::string_view(name).ends_with("PNG");
+        EXPECT_EQ(written[0] == 137 && written[1] == 'P' && written[2] == 'N', png) << name;
+        EXPECT_EQ(written[0] == 'B' && written[1] == 'M', !png) << name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CliExport,
                          ::testing::Values(ExportCase{"1024x768", 1024, 768, false, {592, 673}},
                                            ExportCase{"1024x768", 1024, 768, true, {592, 673}},

@@ -68,7 +68,8 @@ TEST_P(SaveCommandFaults, ShowTheMessageLoseNothingAndTheFormCarriesOn) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<SaveKind, WriteFault>>& info) {
-    static const char* const kTypes[] = {"", "Document", "WholePicture", "Fruit"};
+    static const char* const kTypes[] = {"",      "Document",        "WholePicture",
+                                         "Fruit", "WholePicturePng", "FruitPng"};
     return std::string(kTypes[std::size_t(std::get<0>(info.param))]) +
            Describe(std::get<1>(info.param));
 }
@@ -76,6 +77,12 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<SaveKind, WriteFa
 INSTANTIATE_TEST_SUITE_P(
     EveryFileTypeAndFault, SaveCommandFaults,
     ::testing::Combine(::testing::Values(SaveKind::Scene, SaveKind::Picture, SaveKind::Fruit),
+                       ::testing::Values(WriteFault::ReadOnly, WriteFault::Full,
+                                         WriteFault::FolderInTheWay)),
+    CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    PngFileTypesAndFaults, SaveCommandFaults,
+    ::testing::Combine(::testing::Values(SaveKind::PicturePng, SaveKind::FruitPng),
                        ::testing::Values(WriteFault::ReadOnly, WriteFault::Full,
                                          WriteFault::FolderInTheWay)),
     CaseName);

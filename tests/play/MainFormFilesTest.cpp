@@ -6,6 +6,7 @@
 
 #include "engine/Drawing.h"
 #include "engine/formats/BmpFormat.h"
+#include "engine/formats/PngFormat.h"
 #include "play/PictureExport.h"
 #include "scene/LayerDrawing.h"
 
@@ -59,6 +60,27 @@ TEST_F(FilesFixture, TheChosenTypeAloneDecidesWhatIsWritten) {
     EXPECT_EQ(std::get<std::string>(key["stnDirectory"]), dir.string() + "/");
     EXPECT_EQ(std::get<std::int32_t>(key["stnPlaySounds"]), 1);
     EXPECT_EQ(std::get<std::int32_t>(key["stnShowHints"]), 1);
+}
+
+// The PNG types write the same composed pixels as their BMP twins, whatever
+// the typed extension.
+TEST_F(FilesFixture, ThePngTypesWriteTheExportsAsPng) {
+    DragTemplateTo(ptEye, 300, 300);
+    struct Case {
+        const char* Name;
+        SaveKind Type;
+        bool Fruit;
+    };
+    for (const Case& c : {Case{"whole.png", SaveKind::PicturePng, false},
+                          Case{"fruit.bmp", SaveKind::FruitPng, true}}) {
+        desk->Dialogs.NextSave = SaveChoice{(dir / c.Name).string(), c.Type};
+        form->RunCommand(cmSave, nullptr);
+        PicterPtr expected =
+            c.Fruit ? form->Stage().ComposeFruitAlone() : form->Stage().ComposeWhole();
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(Read(dir / c.Name), EncodePng(*expected)) << c.Name;
+    }
+    EXPECT_TRUE(desk->Messages.Messages.empty());
 }
 
 TEST_F(FilesFixture, CancellingTheSaveWritesNothing) {
