@@ -21,13 +21,13 @@
 #include "platform/qt/ErrorReportingApplication.h"
 #include "platform/qt/ErrorText.h"
 #include "platform/qt/JsonSettingsStore.h"
+#include "platform/qt/LazyPrinter.h"
 #include "platform/qt/LazySound.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFormWindow.h"
 #include "platform/qt/QtHint.h"
 #include "platform/qt/QtMessages.h"
-#include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtSideWindows.h"
 #include "play/MainForm.h"
@@ -67,7 +67,7 @@ struct Ports {
     QtScreen Screen;
     QtMessages Messages;
     LazySound Sound;
-    QtPrinter Printer;
+    LazyPrinter Printer;
     QtDesktop Desktop;
     PosixFileSystem FileSystem;
     JsonSettingsStore Settings{JsonSettingsStore::DefaultFileName()};

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtMessages.h"
 
 namespace pomarelle {
