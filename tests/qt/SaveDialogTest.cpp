@@ -17,8 +17,8 @@
 #include <QTimer>
 
 #include "platform/qt/QtDialogs.h"
-#include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtMessages.h"
+#include "platform/qt/QtPrinter.h"
 
 namespace pomarelle {
 namespace {
