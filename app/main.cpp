@@ -15,20 +15,21 @@
 
 #include "app/ProgramIcon.h"
 #include "app/StartOptions.h"
+#include "app/StartUpPictures.h"
 
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/qt/ErrorReportingApplication.h"
 #include "platform/qt/ErrorText.h"
 #include "platform/qt/JsonSettingsStore.h"
+#include "platform/qt/LazyPrinter.h"
+#include "platform/qt/LazySound.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFormWindow.h"
 #include "platform/qt/QtHint.h"
 #include "platform/qt/QtMessages.h"
-#include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtSideWindows.h"
-#include "platform/qt/LazySound.h"
 #include "play/MainForm.h"
 
 namespace {
@@ -66,7 +67,7 @@ struct Ports {
     QtScreen Screen;
     QtMessages Messages;
     LazySound Sound;
-    QtPrinter Printer;
+    LazyPrinter Printer;
     QtDesktop Desktop;
     PosixFileSystem FileSystem;
     JsonSettingsStore Settings{JsonSettingsStore::DefaultFileName()};
@@ -86,6 +87,7 @@ int RunPlayWindow(Ports& ports, const std::optional<std::string>& document) {
     auto form = std::make_unique<TMainForm>(
         PlayPorts{window, ports.Screen, window.Timer(), hint, ports.Sound, ports.Messages, dialogs,
                   ports.Printer, ports.Settings, ports.Desktop, ports.FileSystem, sideWindows});
+    ReleaseStartUpPictures();                  // the first frame is composed
     sideWindows.SetSettings(form->Settings()); // the Settings window edits the play form's own
     window.Host(*form);
     window.show();
@@ -119,6 +121,7 @@ int main(int argc, char** argv) {
     // heap grow around them.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     KeepOpenGlUnloaded();
+    PrefetchStartUpPictures();
     ErrorReportingApplication application(qtArgc, argv);
     SetUpApplication(application);
     Ports ports;

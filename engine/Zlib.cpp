@@ -4,6 +4,8 @@
 
 #include <zlib.h>
 
+#include "engine/InflatePrefetch.h"
+
 namespace pomarelle {
 
 namespace {
@@ -15,6 +17,12 @@ std::size_t RoundUp256(std::size_t n) {
 } // namespace
 
 std::vector<std::uint8_t> InflateWhole(std::span<const std::uint8_t> input, std::size_t maxOutput) {
+    if (const std::vector<std::uint8_t>* ready = InflatePrefetch::Find(input)) {
+        if (ready->size() > maxOutput) {
+            throw InflateLimitError();
+        }
+        return *ready;
+    }
     z_stream zs{};
     int rc = inflateInit(&zs);
     if (rc != Z_OK) {

@@ -1,7 +1,10 @@
 #include "engine/formats/BmpRowStream.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
+#include "engine/InflatePrefetch.h"
 #include "engine/Zlib.h"
 #include "engine/formats/BmpFormat.h"
 
@@ -14,7 +17,12 @@ constexpr std::size_t kHeaderBytes = bmp::kBitCountAt + 2; // up to and includin
 
 } // namespace
 
-BmpRowStream::BmpRowStream(std::span<const std::uint8_t> compressed) {
+BmpRowStream::BmpRowStream(std::span<const std::uint8_t> compressed)
+    : inflated_(InflatePrefetch::Find(compressed)) {
+    if (inflated_ != nullptr) {
+        ReadHeader();
+        return;
+    }
     const int rc = inflateInit(&zs_);
     if (rc != Z_OK) {
         throw ZlibError(zError(rc));
@@ -55,7 +63,9 @@ void BmpRowStream::ReadHeader() {
 }
 
 BmpRowStream::~BmpRowStream() {
-    inflateEnd(&zs_);
+    if (inflated_ == nullptr) {
+        inflateEnd(&zs_);
+    }
 }
 
 void BmpRowStream::ReadRow(std::uint8_t* row) {
@@ -65,6 +75,13 @@ void BmpRowStream::ReadRow(std::uint8_t* row) {
 }
 
 bool BmpRowStream::Read(std::uint8_t* out, std::size_t count) {
+    if (inflated_ != nullptr) {
+        // As a stream that ends: what is there is read, then false.
+        const std::size_t available = std::min(count, inflated_->size() - readTo_);
+        std::memcpy(out, inflated_->data() + readTo_, available);
+        readTo_ += available;
+        return available == count;
+    }
     zs_.next_out = out;
     zs_.avail_out = static_cast<uInt>(count);
     while (zs_.avail_out > 0) {

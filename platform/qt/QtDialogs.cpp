@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QPrintDialog>
 
 #include "platform/qt/OverrideCursorPause.h"
 
@@ -79,7 +78,7 @@ void UseOwnDialog(QFileDialog& dialog) {
 
 } // namespace
 
-QtDialogs::QtDialogs(QtPrinter& printer, QWidget* parent) : printer_(printer), parent_(parent) {}
+QtDialogs::QtDialogs(IPrintDevice& printer, QWidget* parent) : printer_(printer), parent_(parent) {}
 
 void QtDialogs::SetInitialFolder(const std::string& folder) {
     folder_ = QString::fromStdString(folder);
@@ -135,8 +134,7 @@ std::optional<std::string> QtDialogs::AskOpenFile() {
 
 bool QtDialogs::AskPrint() {
     const OverrideCursorPause pause; // outlives the dialog
-    QPrintDialog dialog(&printer_.Device(), parent_);
-    return dialog.exec() == QDialog::Accepted;
+    return printer_.AskPrint(parent_);
 }
 
 } // namespace pomarelle

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/qt/QtPrinter.h"
 #include <QString>
 #include <QWidget>
 
 #include "platform/Dialogs.h"
+#include "platform/qt/PrintDevice.h"
 
 namespace pomarelle {
 
@@ -12,7 +12,7 @@ namespace pomarelle {
 // save dialog comes back with the name and file type chosen last.
 class QtDialogs : public IDialogs {
 public:
-    QtDialogs(QtPrinter& printer, QWidget* parent);
+    QtDialogs(IPrintDevice& printer, QWidget* parent);
 
     void SetInitialFolder(const std::string& folder) override;
     std::optional<SaveChoice> AskSaveFile() override;
@@ -20,7 +20,7 @@ public:
     bool AskPrint() override;
 
 private:
-    QtPrinter& printer_;
+    IPrintDevice& printer_;
     QWidget* parent_;
     QString folder_;
     QString lastName_ = QStringLiteral("quimbly");

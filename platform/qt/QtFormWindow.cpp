@@ -29,6 +29,41 @@ QPaintEngine* QtFormWindow::paintEngine() const {
     return presenter_ ? nullptr : QWidget::paintEngine();
 }
 
+void QtFormWindow::Invalidate(const Rect& area) {
+    const QRect box(QPoint(area.Left, area.Top),
+                    QSize(area.Right - area.Left, area.Bottom - area.Top));
+    if (presenter_) {
+        MarkForPresent(box);
+    } else {
+        WidgetWindow<QWidget>::Invalidate(area);
+    }
+}
+
+void QtFormWindow::InvalidateAll() {
+    if (presenter_) {
+        MarkForPresent(rect());
+    } else {
+        WidgetWindow<QWidget>::InvalidateAll();
+    }
+}
+
+void QtFormWindow::MarkForPresent(const QRect& area) {
+    marked_ += area.intersected(rect());
+    if (!presentAsked_) {
+        presentAsked_ = true;
+        QMetaObject::invokeMethod(this, &QtFormWindow::PresentMarked, Qt::QueuedConnection);
+    }
+}
+
+void QtFormWindow::PresentMarked() {
+    presentAsked_ = false;
+    // A hidden window is painted whole by the exposure that shows it.
+    if (form_ && isVisible() && !marked_.isEmpty()) {
+        presenter_->Present(form_->Paint(), marked_);
+    }
+    marked_ = QRegion();
+}
+
 void QtFormWindow::paintEvent(QPaintEvent* event) {
     if (presenter_) {
         if (form_) {

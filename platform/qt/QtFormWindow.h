@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QCursor>
+#include <QRegion>
 #include <QWidget>
 
 #include "platform/FormEvents.h"
@@ -26,6 +27,10 @@ public:
     ITimer& Timer() { return timer_; }
 
     void Close() override { close(); }
+    // While frames go straight to X11, the marked areas are put on the
+    // screen once the events at hand are handled, without Qt's repaint.
+    void Invalidate(const Rect& area) override;
+    void InvalidateAll() override;
 
     // True when frames go straight to X11 rather than through Qt's painting.
     bool PresentsToX11() const { return presenter_ != nullptr; }
@@ -37,10 +42,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Adds the area to what the next present sends and asks for that
+    // present once: moves that come faster than frames share one.
+    void MarkForPresent(const QRect& area);
+    void PresentMarked();
+
     IFormEvents* form_ = nullptr;
     QtTimer timer_;
     // On X11 the frames go straight to the window (see XcbPresenter).
     std::unique_ptr<XcbPresenter> presenter_;
+    QRegion marked_;
+    bool presentAsked_ = false;
 };
 
 } // namespace pomarelle

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include <QImage>
+#include <QPrintDialog>
 
 #include "engine/GraphicsEx.h"
 
@@ -23,6 +24,11 @@ QPrinter& QtPrinter::Device() {
 
 QtPrinter::~QtPrinter() {
     End();
+}
+
+bool QtPrinter::AskPrint(QWidget* parent) {
+    QPrintDialog dialog(&Device(), parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void QtPrinter::PrintToPdf(const std::string& fileName) {

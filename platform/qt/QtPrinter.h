@@ -6,12 +6,13 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include "platform/Printer.h"
+#include "platform/qt/PrintDevice.h"
 
 namespace pomarelle {
 
-// A print job on the printer that the print dialog configures.
-class QtPrinter : public IPrinter {
+// A print job on the printer that the print dialog configures. The program
+// reaches it through the print module (LazyPrinter); tests link it directly.
+class QtPrinter : public IPrintDevice {
 public:
     QtPrinter();
     ~QtPrinter() override;
@@ -19,8 +20,8 @@ public:
     // The printer the print dialog works on. Made on first use: a printer
     // brings in the print system's libraries, which most runs never need.
     QPrinter& Device();
-    // Sends every job to a PDF file instead of a print queue (used by tests).
-    void PrintToPdf(const std::string& fileName);
+    bool AskPrint(QWidget* parent) override;
+    void PrintToPdf(const std::string& fileName) override;
 
     bool Begin() override;
     std::int32_t PageWidth() const override;

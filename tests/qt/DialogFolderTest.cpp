@@ -11,6 +11,7 @@
 
 #include "platform/qt/DialogFolder.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtPrinter.h"
 
 namespace pomarelle {
 namespace {

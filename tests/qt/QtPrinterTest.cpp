@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "engine/GraphicsEx.h"
+#include "platform/qt/LazyPrinter.h"
 #include "platform/qt/QtPrinter.h"
 
 namespace pomarelle {
@@ -30,6 +31,25 @@ TEST(QtPrinterTest, PrintsTheBitmapLosslesslyIntoAPdfFile) {
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_TRUE(bytes.contains("/Image"));
     EXPECT_FALSE(bytes.contains("/DCTDecode")); // no JPEG: the picture stays exact
+}
+
+// The test program has no print module beside it: printing is then refused
+// without a dialog, and a job that never began draws nothing.
+TEST(QtPrinterTest, WithoutThePrintModuleNothingPrints) {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("page.pdf");
+    auto picture = NewPicter(12, 10, 0x3366CC);
+    const auto bitmap = PicterToBitmap(*picture);
+    ASSERT_TRUE(bitmap);
+
+    LazyPrinter printer;
+    printer.PrintToPdf(pdf.toStdString());
+    EXPECT_FALSE(printer.AskPrint(nullptr));
+    EXPECT_FALSE(printer.Begin());
+    EXPECT_EQ(printer.PageWidth(), 0);
+    printer.Draw(*bitmap, 100, 100);
+    printer.End();
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMessages.h"
+#include "platform/qt/QtPrinter.h"
 
 namespace pomarelle {
 namespace {

@@ -107,8 +107,12 @@ public:
     void FormMouseUp(std::int32_t, std::int32_t, bool) override {}
     bool FormKeyDown(std::int32_t, KeyShift) override { return false; }
     void TimerTick() override {}
-    const TRGBPicter& Paint() override { return *Buffer; }
+    const TRGBPicter& Paint() override {
+        ++Paints;
+        return *Buffer;
+    }
 
+    int Paints = 0;
     PicterPtr Buffer = Pattern(300, 120, 7);
 };
 
@@ -136,6 +140,50 @@ TEST(XcbPresenter, TheFormWindowPaintsThroughItWithoutABackingStore) {
     const std::vector<std::uint32_t> after = Shown(window);
     EXPECT_EQ(after[std::size_t(30) * 300 + 30], At(*form.Buffer, 30, 30));
     EXPECT_NE(after[std::size_t(100) * 300 + 200], At(*form.Buffer, 200, 100));
+}
+
+TEST(XcbPresenter, MarksMadeBetweenEventsGoOutInOnePresent) {
+    PatternForm form;
+    QtFormWindow window;
+    window.Host(form);
+    window.SetClientSize(300, 120);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+
+    form.Buffer = Pattern(300, 120, 90);
+    form.Paints = 0;
+    const QRect a(5, 5, 40, 30);
+    const QRect b(250, 80, 50, 40); // reaches the right and bottom edges
+    window.Invalidate(Rect{a.left(), a.top(), a.right() + 1, a.bottom() + 1});
+    window.Invalidate(Rect{b.left(), b.top(), b.right() + 1, b.bottom() + 1});
+    window.Invalidate(Rect{290, 110, 400, 300}); // partly outside the window
+    const std::vector<std::uint32_t> shown = Shown(window);
+    EXPECT_EQ(form.Paints, 1);
+    PatternForm before;
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            const bool marked = a.contains(x, y) || b.contains(x, y);
+            ASSERT_EQ(shown[std::size_t(y) * 300 + x],
+                      At(marked ? *form.Buffer : *before.Buffer, x, y))
+                << x << ", " << y;
+        }
+    }
+
+    // A hidden window presents nothing; the exposure that shows it paints it whole.
+    window.hide();
+    form.Buffer = Pattern(300, 120, 150);
+    form.Paints = 0;
+    window.InvalidateAll();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.Paints, 0);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    const std::vector<std::uint32_t> again = Shown(window);
+    ASSERT_EQ(again.size(), 300u * 120u);
+    EXPECT_EQ(again[std::size_t(60) * 300 + 150], At(*form.Buffer, 150, 60));
+    EXPECT_EQ(again[std::size_t(119) * 300 + 299], At(*form.Buffer, 299, 119));
 }
 
 } // namespace
