@@ -30,8 +30,9 @@ std::vector<std::uint8_t> Outcome(const char* name) {
     std::vector<std::uint8_t> all = loaded.Pixels;
     all.insert(all.end(), drawn->Pixels.begin(), drawn->Pixels.end());
     for (const TRGBPicter* p : {&loaded, &streamed}) {
-        all.insert(all.end(), {std::uint8_t(p->Width), std::uint8_t(p->Height), p->KeyRed,
-                               p->KeyGreen, p->KeyBlue, std::uint8_t(messages.Messages.size())});
+        all.insert(all.end(), {std::uint8_t(p->Width), std::uint8_t(p->Height),
+                               std::uint8_t(p->KeyRed), std::uint8_t(p->KeyGreen),
+                               std::uint8_t(p->KeyBlue), std::uint8_t(messages.Messages.size())});
     }
     return all;
 }
