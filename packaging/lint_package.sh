@@ -14,4 +14,6 @@ deb=$(ls "$T"/*.deb 2>/dev/null | head -1)
 [[ -n "$deb" ]] || { echo "no package made"; cat "$T/cpack.log"; exit 1; }
 echo "package: $(basename "$deb")"
 # Informational tags are shown too, but only errors and warnings fail.
-lintian --display-info --fail-on error,warning "$deb"
+# lintian keeps its own scratch files under TMPDIR: in the private folder.
+mkdir -p "$T/tmp"
+TMPDIR=$T/tmp lintian --display-info --fail-on error,warning "$deb"

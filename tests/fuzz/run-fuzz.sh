@@ -102,5 +102,9 @@ if [ -d "$here/corpus/$target" ]; then
 fi
 
 cd "$out"
+# Whatever a target writes to the temporary folder stays in its own folder.
+mkdir -p "$out/tmp"
+TMPDIR=$out/tmp
+export TMPDIR
 exec "./fuzz_$target" -max_total_time="$seconds" -artifact_prefix="$out/artifacts/" "$@" \
     "$out/corpus"
