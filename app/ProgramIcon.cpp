@@ -5,20 +5,19 @@
 
 #include "engine/DataResources.h"
 #include "engine/RGBPicter.h"
-#include "engine/formats/BmpFormat.h"
 #include "engine/Zlib.h"
+#include "engine/formats/BmpFormat.h"
 
 namespace pomarelle {
 
 namespace {
 
-constexpr const char* kIconResource = "iconmain";
 constexpr std::size_t kMaxIconBytes = 64 * 1024;
 
 } // namespace
 
 QIcon ProgramIcon() {
-    const auto resource = FindDataResource(kIconResource);
+    const auto resource = FindDataResource(kProgramIconResource);
     if (!resource) {
         return {};
     }

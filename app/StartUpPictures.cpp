@@ -2,22 +2,19 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/ProgramIcon.h"
 #include "engine/DataResources.h"
 #include "engine/InflatePrefetch.h"
+#include "play/Stage.h"
 
 namespace pomarelle {
 
 namespace {
 
-// In the order they are asked for: the program's icon, the backdrop and the first
-// fruit are decoded first (and drawn again when the background is composed),
-// then the stage's decorations, the layouts, the buttons and the palette.
-constexpr std::array<std::string_view, 13> kStagePictures = {
-    "iconmain", "abc11", "abc12", "abc3",  "abc13", "abc14", "abc15",
-    "abc16",    "zzs",   "abc18", "abc19", "zzx",   "zzq"};
 // Families of small pictures the layouts name: all of them are shown.
 constexpr std::array<std::string_view, 2> kPictureFamilies = {"SMLBUTTON", "MOVING"};
 
@@ -34,7 +31,13 @@ bool InFamily(std::string_view name) {
 
 void PrefetchStartUpPictures() {
     std::vector<std::span<const std::uint8_t>> blocks;
-    for (const std::string_view name : kStagePictures) {
+    // In the order they are asked for: the icon, then what the stage reads
+    // as it is made (its backdrop and first fruit are drawn again when the
+    // background is composed), then the buttons' and the palette's pictures.
+    std::vector<std::string> names = {kProgramIconResource};
+    const std::vector<std::string> stage = TStage::StartUpResources();
+    names.insert(names.end(), stage.begin(), stage.end());
+    for (const std::string& name : names) {
         if (const auto bytes = FindDataResource(name)) {
             blocks.push_back(*bytes);
         }

@@ -1,5 +1,6 @@
 #include "play/Stage.h"
 
+#include <array>
 #include <utility>
 
 #include "engine/Drawing.h"
@@ -14,6 +15,30 @@
 #include "scene/SceneFile.h"
 
 namespace pomarelle {
+
+namespace {
+
+// The pictures and tables the stage is made of. The backdrop table names
+// pictures by their slots, so the order they are loaded in is fixed.
+constexpr const char* kBackdropPicture = "abc11";
+constexpr const char* kStagePicture = "abc12";
+constexpr std::array<const char*, 4> kDecorations = {"abc13", "abc14", "abc15", "abc16"};
+constexpr const char* kBackdropTable = "zzs";
+constexpr const char* kUndoSpareLook = "abc18";
+constexpr const char* kRedoSpareLook = "abc19";
+constexpr const char* kButtonTable = "zzx";
+constexpr const char* kPaletteTable = "zzq";
+
+} // namespace
+
+std::vector<std::string> TStage::StartUpResources() {
+    std::vector<std::string> names = {kBackdropPicture, kStagePicture,
+                                      FruitPictureName(kFirstFruit)};
+    names.insert(names.end(), kDecorations.begin(), kDecorations.end());
+    names.insert(names.end(),
+                 {kBackdropTable, kUndoSpareLook, kRedoSpareLook, kButtonTable, kPaletteTable});
+    return names;
+}
 
 TStage::TStage(std::int32_t screenWidth, std::int32_t screenHeight, IMessages& messages)
     : messages_(messages), pictures_(messages) {
@@ -34,10 +59,10 @@ TStage::TStage(std::int32_t screenWidth, std::int32_t screenHeight, IMessages& m
     // The backdrop and the fruit are drawn only when the background or a
     // picture for export is composed: they are streamed from their
     // resources, never held.
-    pictures_.LoadStreamedImage("abc11");
-    pictures_.LoadImage("abc12");
+    pictures_.LoadStreamedImage(kBackdropPicture);
+    pictures_.LoadImage(kStagePicture);
     pictures_.LoadStreamedImage(FruitPictureName(currentFruit_));
-    for (const char* name : {"abc13", "abc14", "abc15", "abc16"}) {
+    for (const char* name : kDecorations) {
         pictures_.LoadImage(name);
     }
     pictures_.AddBlank(designWidth, designHeight - 1, 0xFFFFFF);
@@ -47,13 +72,13 @@ TStage::TStage(std::int32_t screenWidth, std::int32_t screenHeight, IMessages& m
     targets.Buttons = buttonLayers_.get();
     targets.Palette = paletteLayers_.get();
     targets.BackdropPicture = kBackdropSlot;
-    LoadLayout("zzs", lkBackdrop, targets);
+    LoadLayout(kBackdropTable, lkBackdrop, targets);
     AddPanelFrames();
-    undoPicture_ = pictures_.LoadImage("abc18");
-    redoPicture_ = pictures_.LoadImage("abc19");
-    LoadLayout("zzx", lkButtons, targets);
+    undoPicture_ = pictures_.LoadImage(kUndoSpareLook);
+    redoPicture_ = pictures_.LoadImage(kRedoSpareLook);
+    LoadLayout(kButtonTable, lkButtons, targets);
     const std::int32_t beforePalette = pictures_.Count();
-    LoadLayout("zzq", lkPalette, targets);
+    LoadLayout(kPaletteTable, lkPalette, targets);
     paletteBase_ = targets.PaletteBase;
     paletteCount_ = pictures_.Count() - beforePalette;
     undoButton_ = targets.UndoButton;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/GraphicsEx.h"
 #include "engine/ListOfImages.h"
@@ -75,6 +76,12 @@ public:
     std::int32_t PaletteCount() const { return paletteCount_; }
     TFruitLists AllFruitLayers() const;
 
+    // The fruit on show when the stage is made.
+    static constexpr std::int32_t kFirstFruit = 3;
+    // The resources the stage reads when it is made, in the order it reads
+    // them: what start-up may decode ahead.
+    static std::vector<std::string> StartUpResources();
+
     static constexpr std::int32_t kBackdropSlot = 0;
     static constexpr std::int32_t kFruitSlot = 2;
     static constexpr std::int32_t kBackgroundSlot = 7;
@@ -89,7 +96,7 @@ private:
     std::array<std::unique_ptr<TListOfLayers>, kFruitCount> fruitLayers_;
     TListOfLayers* currentFruitLayers_ = nullptr;
 
-    std::int32_t currentFruit_ = 3;
+    std::int32_t currentFruit_ = kFirstFruit;
     std::int32_t paletteBase_ = -1;
     std::int32_t paletteCount_ = 0;
     // The picture each history button shows in the state it is not in.
