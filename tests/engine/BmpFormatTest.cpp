@@ -62,23 +62,5 @@ TEST(SavePicterToBmp, ReplacesALongerFileWhole) {
     EXPECT_TRUE(messages.Messages.empty());
 }
 
-TEST(SavePicterToBmp, ReportsAFileThatCannotBeCreated) {
-    FakeMessages messages;
-    auto p = NewPicter(4, 4, 0xFFFFFF);
-    const ScratchFolder scratch("pomarelle-engine");
-    const fs::path dir = scratch.Path();
-    fs::create_directories(dir / "a-folder");
-    for (const fs::path& target : {dir / "missing" / "x.bmp", dir / "a-folder"}) {
-        messages.Messages.clear();
-        SavePicterToBmp(*p, target, messages);
-        ASSERT_EQ(messages.Messages.size(), 1u) << target;
-        EXPECT_EQ(messages.Messages[0].Text, "Can't create the file");
-        EXPECT_EQ(messages.Messages[0].Caption, "Error");
-        EXPECT_EQ(messages.Messages[0].Icon, MessageIcon::Error);
-    }
-    EXPECT_TRUE(fs::is_directory(dir / "a-folder"));
-    EXPECT_TRUE(fs::is_empty(dir / "a-folder"));
-}
-
 } // namespace
 } // namespace pomarelle

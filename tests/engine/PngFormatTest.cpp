@@ -9,6 +9,7 @@
 
 #include "PictureSamples.h"
 #include "engine/Zlib.h"
+#include "engine/formats/BmpFormat.h"
 #include "engine/formats/PngFormat.h"
 #include "support/FakeMessages.h"
 #include "support/ScratchFolder.h"
@@ -108,22 +109,33 @@ TEST(SavePicterToPng, WritesTheEncodedBytesOverALongerFile) {
     EXPECT_EQ(bytes, EncodePng(*picture));
 }
 
-TEST(SavePicterToPng, ReportsAFileThatCannotBeCreatedAsTheBmpSaveDoes) {
+// Both picture saves report a file that cannot be made alike, and write
+// nothing in its place.
+TEST(PictureSaves, ReportAFileThatCannotBeCreated) {
+    using Save = void (*)(const TRGBPicter&, const std::string&, IMessages&);
+    struct Case {
+        const char* Extension;
+        Save Write;
+    };
     FakeMessages messages;
     auto p = NewPicter(4, 4, 0xFFFFFF);
-    const ScratchFolder scratch("pomarelle-engine");
-    const fs::path dir = scratch.Path();
-    fs::create_directories(dir / "a-folder");
-    for (const fs::path& target : {dir / "missing" / "x.png", dir / "a-folder"}) {
-        messages.Messages.clear();
-        SavePicterToPng(*p, target, messages);
-        ASSERT_EQ(messages.Messages.size(), 1u) << target;
-        EXPECT_EQ(messages.Messages[0].Text, "Can't create the file");
-        EXPECT_EQ(messages.Messages[0].Caption, "Error");
-        EXPECT_EQ(messages.Messages[0].Icon, MessageIcon::Error);
+    for (const Case& c : {Case{".bmp", &SavePicterToBmp}, Case{".png", &SavePicterToPng}}) {
+        const ScratchFolder scratch("pomarelle-engine");
+        const fs::path dir = scratch.Path();
+        fs::create_directories(dir / "a-folder");
+        for (const fs::path& target :
+             {dir / "missing" / (std::string("x") + c.Extension), dir / "a-folder"}) {
+            messages.Messages.clear();
+            c.Write(*p, target, messages);
+            ASSERT_EQ(messages.Messages.size(), 1u) << target;
+            EXPECT_EQ(messages.Messages[0].Text, "Can't create the file");
+            EXPECT_EQ(messages.Messages[0].Caption, "Error");
+            EXPECT_EQ(messages.Messages[0].Icon, MessageIcon::Error);
+        }
+        EXPECT_FALSE(fs::exists(dir / "missing")) << c.Extension;
+        EXPECT_TRUE(fs::is_directory(dir / "a-folder")) << c.Extension;
+        EXPECT_TRUE(fs::is_empty(dir / "a-folder")) << c.Extension;
     }
-    EXPECT_FALSE(fs::exists(dir / "missing"));
-    EXPECT_TRUE(fs::is_empty(dir / "a-folder"));
 }
 
 } // namespace
