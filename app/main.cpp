@@ -25,6 +25,7 @@
 #include "platform/qt/LazySound.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/PlayAccessible.h"
 #include "platform/qt/QtFormWindow.h"
 #include "platform/qt/QtHint.h"
 #include "platform/qt/QtMessages.h"
@@ -90,6 +91,8 @@ int RunPlayWindow(Ports& ports, const std::optional<std::string>& document) {
     ReleaseStartUpPictures();                  // the first frame is composed
     sideWindows.SetSettings(form->Settings()); // the Settings window edits the play form's own
     window.Host(*form);
+    PlayAccessibilityBridge accessibility(window, form->Accessibility());
+    form->SetAccessibilityListener(&accessibility);
     window.show();
     if (document) {
         QTimer::singleShot(0, &window, [&form, &document] { form->OpenSceneAtStart(*document); });

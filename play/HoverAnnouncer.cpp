@@ -10,6 +10,9 @@ THoverAnnouncer::THoverAnnouncer(IWindow& window, IHint& hint, ISound& sound,
     : window_(window), hint_(hint), sound_(sound), settings_(settings) {}
 
 void THoverAnnouncer::mainTimerTimer(const TLayer* resting) {
+    if (placedHintTicks_ > 0 && --placedHintTicks_ == 0) {
+        HideHint();
+    }
     const bool announces = resting != nullptr && (resting->Flags & (lfButton | lfTemplate)) != 0;
     if (announces) {
         if (ticks_ == kAnnounceTick) {
@@ -22,9 +25,23 @@ void THoverAnnouncer::mainTimerTimer(const TLayer* resting) {
 }
 
 void THoverAnnouncer::AnnounceLayer(const TLayer& layer) {
+    Announce(layer, nullptr);
+}
+
+void THoverAnnouncer::AnnounceAt(const TLayer& layer, Point hintPlace) {
+    Announce(layer, &hintPlace);
+    if (hintShown_) {
+        placedHintTicks_ = kHintEndTick - kAnnounceTick;
+    }
+}
+
+void THoverAnnouncer::Announce(const TLayer& layer, const Point* hintPlace) {
     if (settings_.stnShowHints) {
         const std::string text = HintText(layer.Id);
-        if (!text.empty()) {
+        if (!text.empty() && hintPlace != nullptr) {
+            hint_.Show(text, *hintPlace);
+            hintShown_ = true;
+        } else if (!text.empty()) {
             PopUpHint(text);
         }
     }
@@ -42,6 +59,7 @@ void THoverAnnouncer::PopUpHint(const std::string& text) {
     const bool overButton = window_.CurrentPointerShape() == PointerShape::PointingHand;
     hint_.Show(text, {p.X - 16, p.Y + (overButton ? 23 : 7)});
     hintShown_ = true;
+    placedHintTicks_ = 0;
 }
 
 void THoverAnnouncer::HideHint() {
@@ -49,6 +67,7 @@ void THoverAnnouncer::HideHint() {
         hint_.Hide();
         hintShown_ = false;
     }
+    placedHintTicks_ = 0;
 }
 
 void THoverAnnouncer::PlaySoundResource(const std::string& name) {

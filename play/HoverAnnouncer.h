@@ -35,6 +35,11 @@ public:
     // on nothing.
     void mainTimerTimer(const TLayer* resting);
     void AnnounceLayer(const TLayer& layer);
+    // Announces a layer at once, its hint at a screen place of the caller's
+    // choosing: for a finger, which never rests, and for the keyboard's
+    // focus, where there is no pointer. The hint goes again after as many
+    // ticks as a hover's would stay.
+    void AnnounceAt(const TLayer& layer, Point hintPlace);
     void PopUpHint(const std::string& text);
     void HideHint();
     void PlaySoundResource(const std::string& name);
@@ -46,8 +51,12 @@ private:
     IHint& hint_;
     ISound& sound_;
     const TSettings& settings_;
+    void Announce(const TLayer& layer, const Point* hintPlace);
+
     std::int32_t ticks_ = 0;
     bool hintShown_ = false;
+    // Ticks left for a hint shown by AnnounceAt; 0 when none is counting.
+    std::int32_t placedHintTicks_ = 0;
 };
 
 } // namespace pomarelle

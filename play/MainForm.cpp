@@ -5,6 +5,7 @@
 #include "engine/Drawing.h"
 #include "engine/Numbers.h"
 #include "play/CommandTable.h"
+#include "play/FocusRingPicture.h"
 #include "play/PictureExport.h"
 #include "scene/LayerDrawing.h"
 
@@ -23,7 +24,8 @@ TMainForm::TMainForm(PlayPorts ports)
       hover_(ports.Window, ports.Hint, ports.Sound, settings_),
       stage_(ports.Screen.Width(), ports.Screen.Height(), ports.Messages),
       pointer_(ports.Window, ports.Timer, stage_.Pictures(), *this),
-      backBuffer_(std::make_unique<TGraphicsEx>(kDesignWidth, kDesignHeight + 1)) {
+      backBuffer_(std::make_unique<TGraphicsEx>(kDesignWidth, kDesignHeight + 1)), ring_(stage_),
+      keys_(stage_, ring_, *this), accessibility_(stage_, ring_) {
     FormCreate();
 }
 
@@ -78,6 +80,9 @@ const TRGBPicter& TMainForm::Paint() {
         DrawPicterInBox(0, 0, stage_.Background(), dmCopy, buffer, dirty_);
         RenderLayers(buffer, stage_.ButtonLayers(), dirty_);
         RenderLayers(buffer, stage_.CurrentFruitLayers(), dirty_);
+        if (const Rect ring = keys_.RingBox(); ring.Right > ring.Left) {
+            DrawFocusRing(buffer, ring, keys_.RingLook(), dirty_);
+        }
         dirty_ = {};
     }
     return backBuffer_->Picter();
@@ -86,6 +91,7 @@ const TRGBPicter& TMainForm::Paint() {
 void TMainForm::MarkAll() {
     dirty_ = PixelBox::Of(backBuffer_->Picter());
     ports_.Window.InvalidateAll();
+    TellItemsChanged();
 }
 void TMainForm::Mark(const Rect& area) {
     const PixelBox box{area.Left, area.Top, area.Right, area.Bottom};
@@ -187,8 +193,17 @@ void TMainForm::Clicked(TLayer& button) {
 }
 
 void TMainForm::FormMouseDown(std::int32_t x, std::int32_t y, bool leftHeld) {
+    if (leftHeld) {
+        keys_.PutDown(); // a sticker picked up by key stays where it is
+    }
     if (!pointer_.Press(x, y, leftHeld)) {
         return;
+    }
+    if (ring_.Focused() != nullptr) {
+        // The pointer takes over: the ring would not follow a drag.
+        Mark(TFocusRing::Around(*ring_.Focused()));
+        ring_.Focus(nullptr);
+        FocusChanged();
     }
     hover_.HideHint();
     lastPointer_ = {x, y};
@@ -226,14 +241,8 @@ void TMainForm::FormMouseMove(std::int32_t x, std::int32_t y, bool leftHeld) {
 void TMainForm::ReleaseSticker() {
     TLayer* sticker = pointer_.Pressed();
     Mark(DirtyRect(sticker, sticker));
-    const bool dropped = sticker->Left < dropZone_.Left || sticker->Top < dropZone_.Top ||
-                         sticker->Left + sticker->Width / 2 > dropZone_.Right ||
-                         sticker->Top + sticker->Height / 2 > dropZone_.Bottom;
-    if (dropped) {
-        if (pointer_.Hovered() == sticker) {
-            // The pointer rested on it before the press: forget it with it.
-            pointer_.ForgetHovered();
-        }
+    if (OffStage(*sticker)) {
+        StickerGoing(*sticker);
         stage_.CurrentFruitLayers().DeleteLayer(sticker);
     }
     pointer_.SetPressed(nullptr);
@@ -241,6 +250,21 @@ void TMainForm::ReleaseSticker() {
         stage_.CurrentFruitLayers().EndChange(true);
         UpdateHistoryButtons();
     }
+    TellItemsChanged();
+}
+
+bool TMainForm::OffStage(const TLayer& sticker) const {
+    return sticker.Left < dropZone_.Left || sticker.Top < dropZone_.Top ||
+           sticker.Left + sticker.Width / 2 > dropZone_.Right ||
+           sticker.Top + sticker.Height / 2 > dropZone_.Bottom;
+}
+
+void TMainForm::StickerGoing(const TLayer& sticker) {
+    if (pointer_.Hovered() == &sticker) {
+        // The pointer rested on it before the press: forget it with it.
+        pointer_.ForgetHovered();
+    }
+    ring_.Forget(&sticker);
 }
 
 void TMainForm::FormMouseUp(std::int32_t x, std::int32_t y, bool leftHeld) {
@@ -257,9 +281,15 @@ void TMainForm::EndDragBeforeRebuild() {
     if (Has(pointer_.Pressed(), lfMovable)) {
         ReleaseSticker();
     }
+    keys_.PutDown();
 }
 
 void TMainForm::ForgetStickerReferences() {
+    if (Has(ring_.Focused(), lfMovable)) {
+        Mark(TFocusRing::Around(*ring_.Focused()));
+        ring_.ForgetStickers();
+        FocusChanged();
+    }
     if (Has(pointer_.Pressed(), lfMovable)) {
         pointer_.SetPressed(nullptr);
     }
@@ -358,7 +388,11 @@ void TMainForm::MarkHistoryButtons(const std::array<TLayer*, 2>& changed) {
 bool TMainForm::FormKeyDown(std::int32_t key, KeyShift shift) {
     const std::optional<std::int32_t> command = CommandForKey(key, shift);
     if (!command) {
-        return false;
+        // Keyboard play waits while the mouse drags a sticker.
+        return !Has(pointer_.Pressed(), lfMovable) && keys_.KeyDown(key, shift);
+    }
+    if (*command == cmUndo || *command == cmRedo) {
+        keys_.PutDown(); // a pick-up by key is a step of its own to undo
     }
     // Undo and redo keys are used up even when there is nothing to step to.
     if ((*command == cmUndo && !stage_.CurrentFruitLayers().CanUndo()) ||
@@ -367,6 +401,49 @@ bool TMainForm::FormKeyDown(std::int32_t key, KeyShift shift) {
     }
     RunCommand(*command, nullptr);
     return true;
+}
+
+// ---- keyboard and touch -----------------------------------------------------
+
+void TMainForm::StickersRebuilt() {
+    ForgetStickerReferences();
+    MarkAll();
+}
+
+void TMainForm::HistoryChanged() {
+    UpdateHistoryButtons();
+    TellItemsChanged();
+}
+
+void TMainForm::FocusChanged() {
+    hover_.HideHint();
+    if (const TLayer* focused = ring_.Focused(); Has(focused, lfButton | lfTemplate)) {
+        // The hint goes below the ring, where the pointer's would go below the pointer.
+        const Point window = ports_.Window.ScreenPosition();
+        const Rect ring = TFocusRing::Around(*focused);
+        hover_.AnnounceAt(*focused, {window.X + ring.Left, window.Y + ring.Bottom + 2});
+    }
+    if (listener_ != nullptr) {
+        listener_->FocusMoved(accessibility_.FocusedItem());
+    }
+}
+
+void TMainForm::TellItemsChanged() {
+    if (listener_ != nullptr) {
+        listener_->ItemsChanged();
+    }
+}
+
+void TMainForm::FormTouchDown(std::int32_t x, std::int32_t y) {
+    FormMouseMove(x, y, false);
+    // What the finger came down on, before the press may put a copy over it.
+    TLayer* under = FindLayerAt(x, y);
+    const bool announced = Has(under, lfButton | lfTemplate) && under->Id != cmDragWindow;
+    FormMouseDown(x, y, true);
+    if (announced) {
+        const Point window = ports_.Window.ScreenPosition();
+        hover_.AnnounceAt(*under, {window.X + x - 16, window.Y + y + 23});
+    }
 }
 
 // ---- hover ----------------------------------------------------------------

@@ -20,7 +20,11 @@
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
+#include "platform/Accessibility.h"
+#include "play/FocusRing.h"
 #include "play/HoverAnnouncer.h"
+#include "play/KeyboardPlay.h"
+#include "play/PlayAccessibility.h"
 #include "play/PlayGeometry.h"
 #include "play/Stage.h"
 #include "scene/ListOfLayers.h"
@@ -52,7 +56,7 @@ struct PlayPorts {
 // dialogs. Buttons, hover and the window drag go through a pointer tracker,
 // hints and sounds through a hover announcer. A window host delivers the
 // events (IFormEvents).
-class TMainForm : public IFormEvents, private IPointerTarget {
+class TMainForm : public IFormEvents, private IPointerTarget, private IKeyboardPlayHost {
 public:
     // Runs the whole start-up: the stage for the screen, then FormCreate.
     explicit TMainForm(PlayPorts ports);
@@ -66,6 +70,8 @@ public:
     void FormMouseMove(std::int32_t x, std::int32_t y, bool leftHeld) override;
     void FormMouseUp(std::int32_t x, std::int32_t y, bool leftHeld) override;
     bool FormKeyDown(std::int32_t key, KeyShift shift) override;
+    // A finger press announces a button or palette part at once.
+    void FormTouchDown(std::int32_t x, std::int32_t y) override;
     // The hover timer: the pointer may have left, or rested long enough.
     void TimerTick() override;
     const TRGBPicter& Paint() override;
@@ -118,6 +124,12 @@ public:
     Point ClientSize() const { return clientSize_; }
     TFruitLists AllFruitLayers() const { return stage_.AllFruitLayers(); }
 
+    // Keyboard play and the controls told to assistive technologies.
+    TFocusRing& FocusRing() { return ring_; }
+    TKeyboardPlay& KeyboardPlay() { return keys_; }
+    const IAccessibleView& Accessibility() const { return accessibility_; }
+    void SetAccessibilityListener(IAccessibilityListener* listener) { listener_ = listener; }
+
 private:
     // IPointerTarget
     TLayer* LayerAt(std::int32_t x, std::int32_t y) const override { return FindLayerAt(x, y); }
@@ -127,6 +139,16 @@ private:
     void EnteredLayer(const TLayer& layer) override;
     void LeftLayer(const TLayer& layer) override;
     void Clicked(TLayer& button) override;
+
+    // IKeyboardPlayHost
+    void MarkArea(const Rect& area) override { Mark(area); }
+    void StickerGoing(const TLayer& sticker) override;
+    void StickersRebuilt() override;
+    void PressButton(TLayer& button) override { RunCommand(button.Id, &button); }
+    void HistoryChanged() override;
+    void FocusChanged() override;
+    bool OffStage(const TLayer& sticker) const override;
+    void TellItemsChanged();
 
     void FormCreate();
     // Marks the history buttons whose look changed; the pending change is over.
@@ -150,6 +172,10 @@ private:
     TStage stage_;
     TPointerTracker pointer_;
     std::unique_ptr<TGraphicsEx> backBuffer_;
+    TFocusRing ring_;
+    TKeyboardPlay keys_;
+    TPlayAccessibility accessibility_;
+    IAccessibilityListener* listener_ = nullptr;
     Rect dropZone_;
     Point clientSize_;
     std::string startDirectory_;

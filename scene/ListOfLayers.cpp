@@ -260,6 +260,14 @@ void TListOfLayers::EndChange(bool onlyIfChanged) {
     history_.StorePending();
 }
 
+void TListOfLayers::CancelChange() {
+    if (!history_.HasPending()) {
+        return;
+    }
+    Restore(history_.PendingSnapshot());
+    history_.DropPending();
+}
+
 void TListOfLayers::Undo() {
     if (const TSnapshot* state =
             history_.Undo([this](TSnapshot& onShow) { SnapshotInto(onShow); })) {

@@ -84,6 +84,9 @@ public:
     void BeginChange() { SnapshotInto(history_.StartPending()); }
     bool IsUnchanged() const;
     void EndChange(bool onlyIfChanged);
+    // Puts the layers back as they were when the change began and forgets
+    // the change; nothing when none is pending. The list is rebuilt.
+    void CancelChange();
     bool CanUndo() const { return history_.CanUndo(); }
     bool CanRedo() const { return history_.CanRedo(); }
     // Step back or forward through the history; nothing when there is no step.

@@ -19,6 +19,7 @@ std::optional<std::int32_t> VirtualKeyFor(int qtKey) {
     case Qt::Key_Backspace:
         return 8;
     case Qt::Key_Tab:
+    case Qt::Key_Backtab: // Shift+Tab, with Shift among the modifiers
         return 9;
     case Qt::Key_Space:
         return 32;
@@ -32,6 +33,8 @@ std::optional<std::int32_t> VirtualKeyFor(int qtKey) {
         return 40;
     case Qt::Key_Delete:
         return 46;
+    case Qt::Key_PageUp:
+        return 33;
     default:
         return std::nullopt;
     }

@@ -18,6 +18,7 @@ QtFormWindow::QtFormWindow(QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_AcceptTouchEvents);
     setCursor(GrabHandCursor());
     presenter_ = XcbPresenter::ForWidget(*this);
     if (presenter_) {
@@ -62,6 +63,10 @@ void QtFormWindow::PresentMarked() {
         presenter_->Present(form_->Paint(), marked_);
     }
     marked_ = QRegion();
+}
+
+bool QtFormWindow::event(QEvent* event) {
+    return touch_.Relay(form_, *event) || WidgetWindow<QWidget>::event(event);
 }
 
 void QtFormWindow::paintEvent(QPaintEvent* event) {

@@ -8,6 +8,7 @@
 
 #include "platform/FormEvents.h"
 #include "platform/qt/QtTimer.h"
+#include "platform/qt/TouchRelay.h"
 #include "platform/qt/WidgetWindow.h"
 #include "platform/qt/XcbPresenter.h"
 
@@ -40,6 +41,9 @@ public:
 protected:
     IFormEvents* Events() override { return form_; }
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    // Tab stays with the form, which moves its own focus ring.
+    bool focusNextPrevChild(bool) override { return false; }
 
 private:
     // Adds the area to what the next present sends and asks for that
@@ -49,6 +53,7 @@ private:
 
     IFormEvents* form_ = nullptr;
     QtTimer timer_;
+    TouchRelay touch_;
     // On X11 the frames go straight to the window (see XcbPresenter).
     std::unique_ptr<XcbPresenter> presenter_;
     QRegion marked_;

@@ -57,6 +57,16 @@ QString Caption(const TSideControl& control) {
     return QString::fromStdString(control.Caption);
 }
 
+// What a screen reader calls a control: its caption without the
+// accelerator's ampersand ("&&" stands for one).
+QString AccessibleCaption(const TSideControl& control) {
+    QString text = Caption(control);
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
 } // namespace
 
 QFont SideWindowFont() {
@@ -161,6 +171,9 @@ QWidget* QtSideWindow::MakeWidget(const TSideControl& control) {
         width = std::max(width, std::int32_t(widget->sizeHint().width()));
     }
     widget->setGeometry(control.Left, control.Top, width, control.Height);
+    if (control.Kind != TControlKind::Bevel) {
+        widget->setAccessibleName(AccessibleCaption(control));
+    }
     widgets_[name] = widget;
     Refresh(name);
     return widget;
