@@ -34,11 +34,16 @@ bool TouchRelay::Relay(IFormEvents* form, QEvent& event) {
         if (point.id() != *finger_) {
             continue;
         }
+        const bool moved = at != last_;
         last_ = at;
         if (point.state() == QEventPoint::Released) {
+            // A finger may lift somewhere its last move did not report.
+            if (moved) {
+                form->FormMouseMove(at.x(), at.y(), true);
+            }
             finger_.reset();
             form->FormMouseUp(at.x(), at.y(), false);
-        } else if (point.state() == QEventPoint::Updated) {
+        } else if (point.state() == QEventPoint::Updated && moved) {
             form->FormMouseMove(at.x(), at.y(), true);
         }
     }
