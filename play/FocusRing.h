@@ -35,7 +35,7 @@ public:
     // and the ring's own width around it.
     static Rect Around(const TLayer& layer);
     static constexpr std::int32_t kGap = 2;
-    static constexpr std::int32_t kWidth = 6;
+    static constexpr std::int32_t kWidth = 8;
 
 private:
     const TStage& stage_;

@@ -11,7 +11,7 @@ namespace pomarelle {
 
 namespace {
 
-constexpr std::int32_t kRadius = 12;
+constexpr std::int32_t kRadius = 14;
 
 struct Colour {
     std::uint8_t Blue, Green, Red;

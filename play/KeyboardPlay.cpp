@@ -1,5 +1,7 @@
 #include "play/KeyboardPlay.h"
 
+#include <algorithm>
+
 #include "engine/Numbers.h"
 
 namespace pomarelle {
@@ -204,13 +206,32 @@ void TKeyboardPlay::EndHold() {
 
 Rect TKeyboardPlay::RingBox() const {
     const TLayer* focused = ring_.Focused();
-    return focused != nullptr ? TFocusRing::Around(*focused) : Rect{};
+    return focused != nullptr ? RingAround(*focused) : Rect{};
 }
 
 void TKeyboardPlay::MarkRing() {
     if (const TLayer* focused = ring_.Focused()) {
-        host_.MarkArea(TFocusRing::Around(*focused));
+        host_.MarkArea(RingAround(*focused));
     }
+}
+
+Rect TKeyboardPlay::RingAround(const TLayer& control) const {
+    const TRGBPicter& window = stage_.Background();
+    Rect ring = TFocusRing::Around(control);
+    const auto shift = [](std::int32_t& low, std::int32_t& high, std::int32_t limit) {
+        // Slid back inside where it can be, so the ring keeps its size.
+        if (high > limit) {
+            low -= high - limit;
+            high = limit;
+        }
+        if (low < 0) {
+            high = std::min(limit, high - low);
+            low = 0;
+        }
+    };
+    shift(ring.Left, ring.Right, window.Width);
+    shift(ring.Top, ring.Bottom, window.Height);
+    return ring;
 }
 
 Point TKeyboardPlay::FruitMiddle() const {

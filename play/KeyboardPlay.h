@@ -67,6 +67,9 @@ private:
     void EndHold();
     // Marks the ring's area, before and after whatever changes it.
     void MarkRing();
+    // The ring around a control, kept inside the window so that it shows
+    // whole around the controls along the window's edges.
+    Rect RingAround(const TLayer& control) const;
     Point FruitMiddle() const;
 
     TStage& stage_;

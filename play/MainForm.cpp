@@ -201,7 +201,7 @@ void TMainForm::FormMouseDown(std::int32_t x, std::int32_t y, bool leftHeld) {
     }
     if (ring_.Focused() != nullptr) {
         // The pointer takes over: the ring would not follow a drag.
-        Mark(TFocusRing::Around(*ring_.Focused()));
+        Mark(keys_.RingBox());
         ring_.Focus(nullptr);
         FocusChanged();
     }
@@ -286,7 +286,7 @@ void TMainForm::EndDragBeforeRebuild() {
 
 void TMainForm::ForgetStickerReferences() {
     if (Has(ring_.Focused(), lfMovable)) {
-        Mark(TFocusRing::Around(*ring_.Focused()));
+        Mark(keys_.RingBox());
         ring_.ForgetStickers();
         FocusChanged();
     }
@@ -420,7 +420,7 @@ void TMainForm::FocusChanged() {
     if (const TLayer* focused = ring_.Focused(); Has(focused, lfButton | lfTemplate)) {
         // The hint goes below the ring, where the pointer's would go below the pointer.
         const Point window = ports_.Window.ScreenPosition();
-        const Rect ring = TFocusRing::Around(*focused);
+        const Rect ring = keys_.RingBox();
         hover_.AnnounceAt(*focused, {window.X + ring.Left, window.Y + ring.Bottom + 2});
     }
     if (listener_ != nullptr) {

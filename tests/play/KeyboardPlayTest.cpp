@@ -79,7 +79,7 @@ TEST_F(KeyboardPlayTest, TheFocusedControlIsAnnouncedAsOnHoverBelowTheRing) {
     TabTo(Button(3));
     EXPECT_TRUE(desk->Hint.Visible);
     EXPECT_EQ(desk->Hint.Text, "Apple");
-    const Rect ring = TFocusRing::Around(*Button(3));
+    const Rect ring = form->KeyboardPlay().RingBox();
     EXPECT_EQ(desk->Hint.At,
               (Point{desk->Window.Position.X + ring.Left, desk->Window.Position.Y + ring.Bottom + 2}));
     EXPECT_FALSE(desk->Sound.Played.empty());
@@ -266,7 +266,7 @@ TEST_F(KeyboardPlayTest, TheRingIsDrawnIntoItsOwnAreaAndGoesWithTheFocus) {
     desk->Window.MarkedAll = 0;
     TLayer* first = Template(ptEye);
     TabTo(first);
-    const Rect ring = TFocusRing::Around(*first);
+    const Rect ring = form->KeyboardPlay().RingBox();
     EXPECT_EQ(desk->Window.MarkedAll, 0);
     EXPECT_NE(std::find(desk->Window.Marked.begin(), desk->Window.Marked.end(), ring),
               desk->Window.Marked.end());
@@ -281,6 +281,19 @@ TEST_F(KeyboardPlayTest, TheRingIsDrawnIntoItsOwnAreaAndGoesWithTheFocus) {
     Key(vkTab);
     form->Paint();
     EXPECT_EQ(PicterPixel(buffer, x + 1, y + 1), PicterPixel(form->Background(), x + 1, y + 1));
+
+    // Along the window's edges the ring slides inside, whole.
+    for (const std::int32_t id : {std::int32_t(2), std::int32_t(cmClose)}) {
+        TabTo(Button(id));
+        const Rect edge = form->KeyboardPlay().RingBox();
+        const Rect around = TFocusRing::Around(*Button(id));
+        EXPECT_LE(edge.Right, form->ClientSize().X) << id;
+        EXPECT_LE(edge.Bottom, form->ClientSize().Y) << id;
+        EXPECT_GE(edge.Left, 0);
+        EXPECT_GE(edge.Top, 0);
+        EXPECT_EQ(edge.Right - edge.Left, around.Right - around.Left);
+        EXPECT_EQ(edge.Bottom - edge.Top, around.Bottom - around.Top);
+    }
 }
 
 TEST_F(KeyboardPlayTest, AFruitSwitchForgetsAFocusedSticker) {
