@@ -38,8 +38,8 @@ TLayer* TFocusRing::Step(std::int32_t direction) {
         return nullptr;
     }
     const auto at = std::find(controls.begin(), controls.end(), focused_);
-    std::int32_t i = at == controls.end() ? (direction > 0 ? -1 : count)
-                                          : std::int32_t(at - controls.begin());
+    std::int32_t i =
+        at == controls.end() ? (direction > 0 ? -1 : count) : std::int32_t(at - controls.begin());
     for (std::int32_t tried = 0; tried < count; ++tried) {
         i = ((i + direction) % count + count) % count;
         if (Focusable(*controls[std::size_t(i)])) {

@@ -16,9 +16,9 @@ constexpr std::int32_t kRadius = 14;
 struct Colour {
     std::uint8_t Blue, Green, Red;
 };
-constexpr Colour kEdge{90, 30, 20};          // deep navy
-constexpr Colour kFocusedBand{0, 200, 255};  // sunflower yellow
-constexpr Colour kHoldingBand{70, 215, 40};  // leaf green
+constexpr Colour kEdge{90, 30, 20};         // deep navy
+constexpr Colour kFocusedBand{0, 200, 255}; // sunflower yellow
+constexpr Colour kHoldingBand{70, 215, 40}; // leaf green
 
 // The columns [Left, Right) that a rounded box covers on one row; empty
 // when Right <= Left.
@@ -75,9 +75,8 @@ void FillBetween(std::uint8_t* row, Span outer, Span inner, const PixelBox& clip
 } // namespace
 
 void DrawFocusRing(TRGBPicter& target, const Rect& ring, FocusRingLook look, const PixelBox& clip) {
-    const PixelBox box =
-        PixelBox{ring.Left, ring.Top, ring.Right, ring.Bottom}.Within(clip).Within(
-            PixelBox::Of(target));
+    const PixelBox box = PixelBox{ring.Left, ring.Top, ring.Right, ring.Bottom}.Within(clip).Within(
+        PixelBox::Of(target));
     if (box.Empty() || target.Pixels.empty()) {
         return;
     }

@@ -119,7 +119,8 @@ bool TKeyboardPlay::Use(TLayer& control) {
     if (Has(control, lfMovable)) {
         fromTemplate_ = nullptr;
         stackIndex_ = 0;
-        for (const TLayer* l = stickers.FirstLayer(); l != &control; l = TListOfLayers::NextLayer(l)) {
+        for (const TLayer* l = stickers.FirstLayer(); l != &control;
+             l = TListOfLayers::NextLayer(l)) {
             ++stackIndex_;
         }
         stickers.BeginChange();

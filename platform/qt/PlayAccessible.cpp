@@ -57,7 +57,7 @@ public:
     QAccessible::Role role() const override {
         const auto item = Item();
         return item && item->Role == AccessibleRole::Graphic ? QAccessible::Graphic
-                                                            : QAccessible::Button;
+                                                             : QAccessible::Button;
     }
     QAccessible::State state() const override {
         QAccessible::State s;

@@ -80,8 +80,8 @@ TEST_F(KeyboardPlayTest, TheFocusedControlIsAnnouncedAsOnHoverBelowTheRing) {
     EXPECT_TRUE(desk->Hint.Visible);
     EXPECT_EQ(desk->Hint.Text, "Apple");
     const Rect ring = form->KeyboardPlay().RingBox();
-    EXPECT_EQ(desk->Hint.At,
-              (Point{desk->Window.Position.X + ring.Left, desk->Window.Position.Y + ring.Bottom + 2}));
+    EXPECT_EQ(desk->Hint.At, (Point{desk->Window.Position.X + ring.Left,
+                                    desk->Window.Position.Y + ring.Bottom + 2}));
     EXPECT_FALSE(desk->Sound.Played.empty());
     // The hint goes again as a hover's does, with no pointer anywhere.
     Tick(THoverAnnouncer::kHintEndTick);
@@ -319,8 +319,9 @@ TEST_F(KeyboardPlayTest, EveryControlIsNamedAndTheFocusIsTold) {
     EXPECT_EQ(items[46].Role, AccessibleRole::Button);
     EXPECT_EQ(items.back().Name, "Watch");
     EXPECT_EQ(items.back().Role, AccessibleRole::Graphic);
-    EXPECT_EQ(items.back().Place, (Rect{300, 300, 300 + form->CurrentFruitLayers().TopLayer()->Width,
-                                        300 + form->CurrentFruitLayers().TopLayer()->Height}));
+    EXPECT_EQ(items.back().Place,
+              (Rect{300, 300, 300 + form->CurrentFruitLayers().TopLayer()->Width,
+                    300 + form->CurrentFruitLayers().TopLayer()->Height}));
     const auto about = std::find_if(items.begin(), items.end(),
                                     [](const AccessibleItem& i) { return i.Name == "About"; });
     EXPECT_NE(about, items.end());

@@ -36,10 +36,9 @@ QPointingDevice* TouchScreen() {
 class PlayWindow {
 public:
     PlayWindow() {
-        form = std::make_unique<TMainForm>(
-            PlayPorts{window, desk.Screen, window.Timer(), desk.Hint, desk.Sound, desk.Messages,
-                      desk.Dialogs, desk.Printer, desk.Store, desk.Desktop, desk.Files,
-                      desk.SideWindows});
+        form = std::make_unique<TMainForm>(PlayPorts{
+            window, desk.Screen, window.Timer(), desk.Hint, desk.Sound, desk.Messages, desk.Dialogs,
+            desk.Printer, desk.Store, desk.Desktop, desk.Files, desk.SideWindows});
         window.Host(*form);
         bridge = std::make_unique<PlayAccessibilityBridge>(window, form->Accessibility());
         form->SetAccessibilityListener(bridge.get());
@@ -136,13 +135,16 @@ TEST(PlayWindowTouch, AFingerPlaysAsTheMouseDoes) {
         };
     };
     const std::vector<Gesture> gestures = {
-        part(ptEye, {300, 250}),   part(ptHat, {260, 150}), part(ptMouth, {310, 330}),
-        nth(0, {0, 0}),            // a tap brings the eye to the front
-        nth(1, {15, -6}),          // the hat moved
-        nth(0, {600, 0}),          // the mouth thrown off the stage
-        tap(cmUndo),               // and back
-        tap(cmUndo), tap(cmRedo),  // and once more
-        tap(5),                    // to the Peach
+        part(ptEye, {300, 250}),
+        part(ptHat, {260, 150}),
+        part(ptMouth, {310, 330}),
+        nth(0, {0, 0}),   // a tap brings the eye to the front
+        nth(1, {15, -6}), // the hat moved
+        nth(0, {600, 0}), // the mouth thrown off the stage
+        tap(cmUndo),      // and back
+        tap(cmUndo),
+        tap(cmRedo), // and once more
+        tap(5),      // to the Peach
         part(ptNose, {280, 300}),
     };
     const Outcome mouse = Play(gestures, ByMouse);
@@ -199,7 +201,9 @@ class CountingForm : public IFormEvents {
 public:
     void FormShow() override {}
     void FormMouseDown(std::int32_t, std::int32_t, bool) override { ++Downs; }
-    void FormMouseMove(std::int32_t, std::int32_t, bool held) override { ++(held ? Drags : Hovers); }
+    void FormMouseMove(std::int32_t, std::int32_t, bool held) override {
+        ++(held ? Drags : Hovers);
+    }
     void FormMouseUp(std::int32_t, std::int32_t, bool) override { ++Ups; }
     bool FormKeyDown(std::int32_t, KeyShift) override { return false; }
     void TimerTick() override {}
