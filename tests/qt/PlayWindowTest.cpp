@@ -9,9 +9,11 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPointingDevice>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/qt/PlayAccessible.h"
@@ -94,15 +96,21 @@ struct Outcome {
     std::int32_t Fruit;
     std::vector<TSnapshot> Stickers;
     std::vector<std::int32_t> UndoCounts;
+    QByteArray Saved; // the document the Save button wrote
     bool operator==(const Outcome&) const = default;
 };
 
 Outcome Play(const std::vector<Gesture>& gestures, void (*by)(PlayWindow&, const Stroke&)) {
     PlayWindow w;
+    QTemporaryDir folder;
+    const QString document = folder.filePath(QStringLiteral("fruits.vmq"));
+    w.desk.Dialogs.NextSave = SaveChoice{document.toStdString(), SaveKind::Scene};
     for (const Gesture& g : gestures) {
         by(w, g(w));
     }
-    Outcome o{w.form->CurrentFruit(), {}, {}};
+    QFile saved(document);
+    saved.open(QIODevice::ReadOnly);
+    Outcome o{w.form->CurrentFruit(), {}, {}, saved.readAll()};
     for (std::int32_t id = 1; id <= 10; ++id) {
         o.Stickers.push_back(w.form->FruitLayers(id).Snapshot());
         o.UndoCounts.push_back(w.form->FruitLayers(id).History().UndoCount());
@@ -110,7 +118,7 @@ Outcome Play(const std::vector<Gesture>& gestures, void (*by)(PlayWindow&, const
     return o;
 }
 
-TEST(PlayWindowTouch, AFingerPlaysAsTheMouseDoes) {
+TEST(PlayWindowTouch, AFingerPlaysAndSavesAsTheMouseDoes) {
     const auto part = [](std::int32_t id, QPoint to) -> Gesture {
         return [id, to](PlayWindow& w) {
             const QPoint grip = w.Visible(*w.Template(id));
@@ -146,12 +154,14 @@ TEST(PlayWindowTouch, AFingerPlaysAsTheMouseDoes) {
         tap(cmRedo), // and once more
         tap(5),      // to the Peach
         part(ptNose, {280, 300}),
+        tap(cmSave),
     };
     const Outcome mouse = Play(gestures, ByMouse);
     const Outcome finger = Play(gestures, ByFinger);
     EXPECT_EQ(mouse.Fruit, 5);
     EXPECT_EQ(mouse.Stickers[2].size(), 3u);
     EXPECT_EQ(mouse.Stickers[4].size(), 1u);
+    EXPECT_FALSE(mouse.Saved.isEmpty());
     EXPECT_TRUE(mouse == finger);
 }
 
