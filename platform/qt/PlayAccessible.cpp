@@ -3,6 +3,8 @@
 #include <map>
 #include <optional>
 
+#include <QGuiApplication>
+
 namespace pomarelle {
 
 namespace {
@@ -137,6 +139,14 @@ QAccessibleInterface* PlayWindowAccessible::childAt(int x, int y) const {
 QAccessibleInterface* PlayWindowAccessible::focusChild() const {
     const std::int32_t focused = view_.FocusedItem();
     return focused >= 0 ? child(focused) : nullptr;
+}
+
+QString PlayWindowAccessible::text(QAccessible::Text t) const {
+    QString text = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && text.isEmpty()) {
+        text = QGuiApplication::applicationDisplayName();
+    }
+    return text;
 }
 
 PlayAccessibilityBridge::PlayAccessibilityBridge(QWidget& window, const IAccessibleView& view)

@@ -25,6 +25,8 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
+    // The window's own name, or the program's when it has none.
+    QString text(QAccessible::Text t) const override;
 
     const IAccessibleView& View() const { return view_; }
 

@@ -248,6 +248,7 @@ TEST(PlayWindowAccessibility, EveryControlIsNamedWithItsRoleAndPlace) {
 
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&w.window);
     ASSERT_NE(root, nullptr);
+    EXPECT_FALSE(root->text(QAccessible::Name).isEmpty());
     ASSERT_EQ(root->childCount(), 57); // 36 parts, 20 buttons, one sticker
     for (int i = 0; i < root->childCount(); ++i) {
         QAccessibleInterface* c = root->child(i);
