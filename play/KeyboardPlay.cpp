@@ -181,9 +181,10 @@ void TKeyboardPlay::ThrowAway() {
 void TKeyboardPlay::PutBack() {
     MarkRing();
     held_ = nullptr;
+    // The list is rebuilt: every reference to a sticker goes first.
+    host_.StickersRebuilding();
     TListOfLayers& stickers = stage_.CurrentFruitLayers();
     stickers.CancelChange();
-    host_.StickersRebuilt();
     if (fromTemplate_ != nullptr) {
         ring_.Focus(fromTemplate_);
     } else {

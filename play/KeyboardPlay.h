@@ -18,8 +18,9 @@ public:
     virtual void MarkArea(const Rect& area) = 0;
     // A sticker is about to be deleted: references to it go first.
     virtual void StickerGoing(const TLayer& sticker) = 0;
-    // The fruit's stickers were rebuilt: every reference to one is stale.
-    virtual void StickersRebuilt() = 0;
+    // The fruit's stickers are about to be rebuilt: every reference to one
+    // goes first. Only the areas marked change on the screen.
+    virtual void StickersRebuilding() = 0;
     // A button was pressed with a key: its command runs as a click's would.
     virtual void PressButton(TLayer& button) = 0;
     // A change was stored in the fruit's history (or dropped).

@@ -405,11 +405,6 @@ bool TMainForm::FormKeyDown(std::int32_t key, KeyShift shift) {
 
 // ---- keyboard and touch -----------------------------------------------------
 
-void TMainForm::StickersRebuilt() {
-    ForgetStickerReferences();
-    MarkAll();
-}
-
 void TMainForm::HistoryChanged() {
     UpdateHistoryButtons();
     TellItemsChanged();

@@ -143,7 +143,7 @@ private:
     // IKeyboardPlayHost
     void MarkArea(const Rect& area) override { Mark(area); }
     void StickerGoing(const TLayer& sticker) override;
-    void StickersRebuilt() override;
+    void StickersRebuilding() override { ForgetStickerReferences(); }
     void PressButton(TLayer& button) override { RunCommand(button.Id, &button); }
     void HistoryChanged() override;
     void FocusChanged() override;
