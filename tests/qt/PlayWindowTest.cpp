@@ -239,6 +239,22 @@ TEST(PlayWindowTouch, ATouchIsNotHandledAgainAsAMouseEvent) {
     EXPECT_EQ(form.Ups, 1);
 }
 
+TEST(PlayWindowKeys, TabAndTheHeldStickersKeysReachTheForm) {
+    PlayWindow w;
+    QTest::keyClick(&w.window, Qt::Key_Tab); // not taken by Qt's own focus chain
+    ASSERT_EQ(w.form->FocusRing().Focused(), w.form->PaletteLayers().FirstLayer());
+    QTest::keyClick(&w.window, Qt::Key_Space);
+    const TLayer* held = w.form->KeyboardPlay().Held();
+    ASSERT_NE(held, nullptr);
+    const std::int32_t left = held->Left;
+    QTest::keyClick(&w.window, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(&w.window, Qt::Key_PageUp);
+    QTest::keyClick(&w.window, Qt::Key_Return);
+    EXPECT_EQ(w.form->KeyboardPlay().Held(), nullptr);
+    EXPECT_EQ(w.form->CurrentFruitLayers().TopLayer()->Left, left + 10);
+    EXPECT_EQ(w.form->CurrentFruitLayers().History().UndoCount(), 1);
+}
+
 TEST(PlayWindowAccessibility, EveryControlIsNamedWithItsRoleAndPlace) {
     PlayWindow w;
     QTest::mouseMove(&w.window, w.Visible(*w.Template(ptWatch)));
