@@ -273,6 +273,8 @@ void TMainForm::FormMouseUp(std::int32_t x, std::int32_t y, bool leftHeld) {
         return;
     }
     if (!leftHeld && Has(pointer_.Pressed(), lfMovable)) {
+        // A finger's press named the part it took; the name goes as it lets go.
+        hover_.HideHint();
         ReleaseSticker();
     }
 }

@@ -173,6 +173,7 @@ TEST(PlayWindowTouch, AFingerPressAnnouncesAtOnceAndATapStillSwitches) {
     EXPECT_EQ(w.desk.Hint.Text, "Eye");
     EXPECT_EQ(w.desk.Sound.Played.size(), 1u);
     QTest::touchEvent(&w.window, TouchScreen()).release(0, part, &w.window);
+    EXPECT_FALSE(w.desk.Hint.Visible);
 
     const QPoint peach = w.Visible(*w.Button(5));
     QTest::touchEvent(&w.window, TouchScreen()).press(0, peach, &w.window);
