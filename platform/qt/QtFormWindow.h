@@ -40,6 +40,8 @@ public:
 protected:
     IFormEvents* Events() override { return form_; }
     void paintEvent(QPaintEvent* event) override;
+    // The form may refuse: a locked toy closes only by its held close button.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Adds the area to what the next present sends and asks for that
