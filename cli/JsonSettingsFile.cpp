@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -18,12 +19,17 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json ReadAll(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(fileName, error)) {
         return Json::object();
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Json all = Json::parse(text, nullptr, false);
+    std::ifstream in(fileName, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in || !text) {
+        return Json::object();
+    }
+    Json all = Json::parse(text.str(), nullptr, false);
     return all.is_object() ? all : Json::object();
 }
 

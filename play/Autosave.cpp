@@ -25,13 +25,14 @@ namespace {
 
 // The whole file, or none when it cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error); // fails for a folder as well
+    if (error || !fs::is_regular_file(path, error)) {
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes(size);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) {
         return std::nullopt;
     }
     return bytes;

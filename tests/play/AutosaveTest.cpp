@@ -168,9 +168,16 @@ TEST_F(AutosaveFixture, ADamagedAutosaveIsSetAsideSilentlyAndTheNewestThreeKept)
         EXPECT_TRUE(desk->Messages.Messages.empty()) << "case " << n;
     }
     // The oldest went: the newest three are the last three cases, in name order.
-    const std::set<std::string> kept = SetAside();
-    std::ifstream oldest(autosave->Folder() / *kept.begin(), std::ios::binary);
+    std::ifstream oldest(autosave->Folder() / *SetAside().begin(), std::ios::binary);
     EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(oldest), {}), damaged[1]);
+
+    // A folder where the autosave should be is out of the way as well.
+    Start();
+    autosave = std::make_unique<TAutosave>(form->Stage(), scratch.Path() / "state");
+    fs::create_directories(autosave->File());
+    EXPECT_FALSE(autosave->Restore());
+    EXPECT_FALSE(fs::exists(autosave->File()));
+    const std::set<std::string> kept = SetAside();
 
     // No autosave at all is no damage: nothing is set aside.
     Start();
