@@ -90,9 +90,8 @@ bool TAutosave::Restore() {
 void TAutosave::BeginRun() {
     std::error_code error;
     fs::create_directories(folder_, error);
-    const std::string pid = std::to_string(::getpid()) + "\n";
-    WriteFileAtomically(Marker().string(),
-                        {reinterpret_cast<const std::uint8_t*>(pid.data()), pid.size()});
+    // Only its being there counts: no need to wait for the disk at start-up.
+    std::ofstream(Marker(), std::ios::binary | std::ios::trunc) << ::getpid() << '\n';
 }
 
 void TAutosave::Changed() {
