@@ -13,7 +13,7 @@ struct StartOptions {
     enum class Action { Play, Print, Wrong };
     Action What = Action::Play;
     std::optional<std::string> Document;
-    std::string Text; // Print: for standard output; Wrong: for standard error
+    std::string Text;        // Print: for standard output; Wrong: for standard error
     bool Continue = false;   // restore the autosave even after a clean close
     bool FullScreen = false; // cover the whole screen
     bool Lock = false;       // the parent's lock

@@ -105,11 +105,11 @@ int RunPlayWindow(Ports& ports, const StartOptions& options) {
     IWindow& formWindow = wholeScreen ? static_cast<IWindow&>(*wholeScreen) : window;
     const double scale = fullScreen ? ComputeFillScale(screenWidth, screenHeight)
                                     : ComputeScale(screenWidth, screenHeight);
-    auto form = std::make_unique<TMainForm>(
-        PlayPorts{formWindow, ports.Screen, window.Timer(), hint, ports.Sound, ports.Messages,
-                  dialogs, ports.Printer, ports.Settings, ports.Desktop, ports.FileSystem,
-                  sideWindows},
-        scale);
+    auto form = std::make_unique<TMainForm>(PlayPorts{formWindow, ports.Screen, window.Timer(),
+                                                      hint, ports.Sound, ports.Messages, dialogs,
+                                                      ports.Printer, ports.Settings, ports.Desktop,
+                                                      ports.FileSystem, sideWindows},
+                                            scale);
     ReleaseStartUpPictures();                  // the first frame is composed
     sideWindows.SetSettings(form->Settings()); // the Settings window edits the play form's own
 

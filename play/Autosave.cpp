@@ -47,8 +47,7 @@ std::string TimeStamp(std::chrono::system_clock::time_point when) {
     ::gmtime_r(&seconds, &utc);
     char text[64];
     std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d-%03d", utc.tm_year + 1900,
-                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
-                  int(ms % 1000));
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, int(ms % 1000));
     return text;
 }
 

@@ -77,10 +77,10 @@ const TRGBPicter& TFullScreenHost::Paint() {
     }
     const TRGBPicter& play = form_->Paint();
     // Clipped once: to the play area the form paints, and to the screen.
-    const PixelBox box = pending_.Within({0, 0, std::min(playSize_.X, play.Width),
-                                          std::min(playSize_.Y, play.Height)})
-                             .Within({-offset_.X, -offset_.Y, screenWidth_ - offset_.X,
-                                      screenHeight_ - offset_.Y});
+    const PixelBox box =
+        pending_
+            .Within({0, 0, std::min(playSize_.X, play.Width), std::min(playSize_.Y, play.Height)})
+            .Within({-offset_.X, -offset_.Y, screenWidth_ - offset_.X, screenHeight_ - offset_.Y});
     pending_ = {};
     if (box.Empty()) {
         return *frame_;

@@ -33,8 +33,7 @@ TMainForm::TMainForm(PlayPorts ports)
 
 TMainForm::TMainForm(PlayPorts ports, double scale)
     : ports_(ports), help_(ports.Desktop, ports.Files),
-      hover_(ports.Window, ports.Hint, ports.Sound, settings_),
-      stage_(scale, ports.Messages),
+      hover_(ports.Window, ports.Hint, ports.Sound, settings_), stage_(scale, ports.Messages),
       pointer_(ports.Window, ports.Timer, stage_.Pictures(), *this),
       backBuffer_(BackBufferFor(stage_)) {
     FormCreate();

@@ -88,9 +88,11 @@ TEST_F(CliSettings, WithoutOptionsItOnlyShowsAndWritesNothing) {
 }
 
 TEST_F(CliSettings, AWrongValueWritesNothing) {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--lock", "yes"}, {"--full-screen", "on", "--lock", "ON"},
-          {"--full-screen"}, {"--sound", "on"}, {"on"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--lock", "yes"},
+                                                 {"--full-screen", "on", "--lock", "ON"},
+                                                 {"--full-screen"},
+                                                 {"--sound", "on"},
+                                                 {"on"}}) {
         const Result r = Run(args);
         EXPECT_EQ(r.Status, 2) << args.back();
         EXPECT_NE(r.Err.find("pomarelle-cli: "), std::string::npos);

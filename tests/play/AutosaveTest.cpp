@@ -150,8 +150,8 @@ TEST_F(AutosaveFixture, ADamagedAutosaveIsSetAsideSilentlyAndTheNewestThreeKept)
     outside.Fruits[2].push_back(TLayerRecord{});
     outside.Fruits[2].back().Image = 1000;
     const std::vector<std::vector<std::uint8_t>> damaged = {
-        {},                                                 // empty
-        {'n', 'o', 't', ' ', 'z', 'l', 'i', 'b'},           // not a zlib stream
+        {},                                                // empty
+        {'n', 'o', 't', ' ', 'z', 'l', 'i', 'b'},          // not a zlib stream
         {sound.begin(), sound.begin() + sound.size() / 2}, // cut short
         EncodeScene(outside),
     };

@@ -120,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(ThreeScreens, FullScreen,
 
 TEST(FullScreenScale, AScreenNarrowerThanTheWindowsShapeLetsTheWidthDecide) {
     // 4:3 against a window of about 1.19:1: the width comes first on a tall screen.
-    for (const ScreenCase c : {ScreenCase{1000, 1400}, ScreenCase{2544, 4000}, ScreenCase{800, 600}}) {
+    for (const ScreenCase c :
+         {ScreenCase{1000, 1400}, ScreenCase{2544, 4000}, ScreenCase{800, 600}}) {
         FakeMessages messages;
         const TStage stage(ComputeFillScale(c.Width, c.Height), messages);
         const Point client = stage.ClientSize();
