@@ -11,10 +11,20 @@ noses, hats and mustaches.
 
 With a scene document, the toy opens it at start-up as its Open button does.
 
+The toy keeps the pictures in an autosave as they are made; when the last run
+did not end by its Close button, the next start brings them back.
+
 Options:
+  --continue     start with the autosaved pictures, even after a clean close
+  --full-screen  cover the whole screen, the play area scaled up to fill it
+  --lock         the close button closes only when held for two seconds;
+                 Open, Save, Print, Help, Options and About do nothing
   -h, --help     show this text and leave
   --version      show the version and leave
   --             end of options: the next argument is the document
+
+A parent can make full screen and the lock the default with
+'pomarelle-cli settings --full-screen on --lock on'.
 
 The command-line companion, pomarelle-cli, exports, lists and checks scene
 documents without a display.
@@ -38,6 +48,12 @@ StartOptions ReadStartOptions(std::span<const std::string> args) {
         } else if (!optionsEnded && arg == "--version") {
             return {StartOptions::Action::Print, std::nullopt,
                     std::string("pomarelle ") + POMARELLE_VERSION + "\n"};
+        } else if (!optionsEnded && arg == "--continue") {
+            options.Continue = true;
+        } else if (!optionsEnded && arg == "--full-screen") {
+            options.FullScreen = true;
+        } else if (!optionsEnded && arg == "--lock") {
+            options.Lock = true;
         } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
             return Wrong("unknown option '" + arg + "'");
         } else if (options.Document) {

@@ -13,11 +13,15 @@ struct StartOptions {
     enum class Action { Play, Print, Wrong };
     Action What = Action::Play;
     std::optional<std::string> Document;
-    std::string Text; // Print: for standard output; Wrong: for standard error
+    std::string Text;        // Print: for standard output; Wrong: for standard error
+    bool Continue = false;   // restore the autosave even after a clean close
+    bool FullScreen = false; // cover the whole screen
+    bool Lock = false;       // the parent's lock
 };
 
-// Reads the arguments after the program's name: --help (-h), --version, and
-// at most one document path; "--" ends the options.
+// Reads the arguments after the program's name: --help (-h), --version,
+// --continue, --full-screen, --lock, and at most one document path; "--"
+// ends the options.
 StartOptions ReadStartOptions(std::span<const std::string> args);
 
 // The exit status of a wrong command line.

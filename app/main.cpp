@@ -18,6 +18,7 @@
 #include "app/StartUpPictures.h"
 
 #include "platform/posix/PosixFileSystem.h"
+#include "platform/posix/XdgFolders.h"
 #include "platform/qt/ErrorReportingApplication.h"
 #include "platform/qt/ErrorText.h"
 #include "platform/qt/JsonSettingsStore.h"
@@ -31,6 +32,8 @@
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtSideWindows.h"
+#include "play/Autosave.h"
+#include "play/FullScreenHost.h"
 #include "play/MainForm.h"
 
 namespace {
@@ -78,27 +81,66 @@ struct Ports {
 // window closes. The form is made after its window: it takes the window's ports.
 // A document named on the command line is opened once the loop runs, where
 // the Open button's work runs too: its messages show over the window, and an
-// error that escapes is reported as any other.
-int RunPlayWindow(Ports& ports, const std::optional<std::string>& document) {
+// error that escapes is reported as any other. Without a document, the
+// autosave brings back the pictures of a run that was cut short (or of any
+// last run, with --continue); a clean close keeps them and ends the run.
+int RunPlayWindow(Ports& ports, const StartOptions& options) {
+    // The parent's two settings, read before the window is made: full screen
+    // decides the scale the stage is built at.
+    TSettings parent;
+    LoadSettings(parent, ports.Settings, ports.FileSystem);
+    const bool fullScreen = options.FullScreen || parent.stnFullScreen;
+    const bool lock = options.Lock || parent.stnLock;
+
     QtFormWindow window;
     QtHint hint(&window);
     QtDialogs dialogs(ports.Printer, &window);
     QtSideWindows sideWindows(window, ports.Messages, ports.Desktop, ports.FileSystem,
                               ports.Settings);
-    auto form = std::make_unique<TMainForm>(
-        PlayPorts{window, ports.Screen, window.Timer(), hint, ports.Sound, ports.Messages, dialogs,
-                  ports.Printer, ports.Settings, ports.Desktop, ports.FileSystem, sideWindows});
+    const std::int32_t screenWidth = ports.Screen.Width();
+    const std::int32_t screenHeight = ports.Screen.Height();
+    std::optional<TFullScreenHost> wholeScreen;
+    if (fullScreen) {
+        wholeScreen.emplace(window, screenWidth, screenHeight);
+    }
+    IWindow& formWindow = wholeScreen ? static_cast<IWindow&>(*wholeScreen) : window;
+    const double scale = fullScreen ? ComputeFillScale(screenWidth, screenHeight)
+                                    : ComputeScale(screenWidth, screenHeight);
+    auto form = std::make_unique<TMainForm>(PlayPorts{formWindow, ports.Screen, window.Timer(),
+                                                      hint, ports.Sound, ports.Messages, dialogs,
+                                                      ports.Printer, ports.Settings, ports.Desktop,
+                                                      ports.FileSystem, sideWindows},
+                                            scale);
     ReleaseStartUpPictures();                  // the first frame is composed
     sideWindows.SetSettings(form->Settings()); // the Settings window edits the play form's own
-    window.Host(*form);
+
+    const std::optional<std::string>& document = options.Document;
+    TAutosave autosave(form->Stage(), StateFolder());
+    if (!document && (options.Continue || autosave.LastRunUnfinished())) {
+        autosave.Restore();
+    }
+    autosave.BeginRun();
+    form->KeepWith(autosave);
+    if (lock) {
+        form->Lock();
+    }
+
     PlayAccessibilityBridge accessibility(window, form->Accessibility());
     form->SetAccessibilityListener(&accessibility);
-    window.show();
+    if (wholeScreen) {
+        wholeScreen->Host(*form);
+        window.Host(*wholeScreen);
+        window.showFullScreen();
+    } else {
+        window.Host(*form);
+        window.show();
+    }
     if (document) {
         QTimer::singleShot(0, &window, [&form, &document] { form->OpenSceneAtStart(*document); });
     }
     const int result = QApplication::exec();
     hint.Hide();
+    autosave.EndRun();
     return result;
 }
 
@@ -131,5 +173,5 @@ int main(int argc, char** argv) {
     if (const char* pdf = std::getenv("POMARELLE_PRINT_TO_PDF"); pdf && *pdf) {
         ports.Printer.PrintToPdf(pdf); // tests print to a file instead of a queue
     }
-    return RunPlayWindow(ports, options.Document);
+    return RunPlayWindow(ports, options);
 }

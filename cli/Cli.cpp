@@ -34,6 +34,11 @@ Commands:
       List every built-in resource with its size; pictures with width,
       height and key colour. --extract writes them into DIR as BMP, WAV,
       plain text (layout tables) and PAM (the cursor).
+  settings [--full-screen on|off] [--lock on|off]
+      Set how the toy starts for this user: covering the whole screen, and
+      locked (the close button closes only when held for two seconds; Open,
+      Save, Print, Help, Options and About do nothing). Prints the settings
+      as the toy will read them; without options, only prints them.
   help, --help
       Show this text.
   --version
@@ -70,6 +75,9 @@ int Dispatch(std::span<const std::string> args, std::ostream& out, std::ostream&
     }
     if (command == "resources") {
         return RunResources(rest, out, err);
+    }
+    if (command == "settings") {
+        return RunSettings(rest, out, err);
     }
     throw UsageError("unknown command '" + command + "'");
 }

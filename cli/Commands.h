@@ -16,6 +16,7 @@ int RunExport(std::span<const std::string> args, std::ostream& out, std::ostream
 int RunInfo(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunCheck(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunResources(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+int RunSettings(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
 // The whole program: the arguments after the program's name. Never throws.
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err);

@@ -54,6 +54,9 @@ public:
     // Composes the back buffer if needed and gives it to the host to present
     // 1:1 at the window's origin (only the area the toolkit asks for).
     virtual const TRGBPicter& Paint() = 0;
+    // Whether the window may close now, however it was asked to (its own
+    // close command or the desktop's).
+    virtual bool FormCloseQuery() { return true; }
 };
 
 } // namespace pomarelle

@@ -4,8 +4,10 @@
 
 #include "engine/Drawing.h"
 #include "engine/Numbers.h"
+#include "play/Autosave.h"
 #include "play/CommandTable.h"
 #include "play/FocusRingPicture.h"
+#include "play/ParentLock.h"
 #include "play/PictureExport.h"
 #include "scene/LayerDrawing.h"
 
@@ -17,15 +19,25 @@ bool Has(const TLayer* layer, std::uint32_t flag) {
     return layer != nullptr && (layer->Flags & flag) != 0;
 }
 
+// The back buffer keeps the design size at full size and below; a stage
+// scaled up needs its client area.
+std::unique_ptr<TGraphicsEx> BackBufferFor(const TStage& stage) {
+    const Point client = stage.ClientSize();
+    return std::make_unique<TGraphicsEx>(std::max(kDesignWidth, client.X),
+                                         std::max(kDesignHeight, client.Y) + 1);
+}
+
 } // namespace
 
 TMainForm::TMainForm(PlayPorts ports)
+    : TMainForm(ports, ComputeScale(ports.Screen.Width(), ports.Screen.Height())) {}
+
+TMainForm::TMainForm(PlayPorts ports, double scale)
     : ports_(ports), help_(ports.Desktop, ports.Files),
-      hover_(ports.Window, ports.Hint, ports.Sound, settings_),
-      stage_(ports.Screen.Width(), ports.Screen.Height(), ports.Messages),
+      hover_(ports.Window, ports.Hint, ports.Sound, settings_), stage_(scale, ports.Messages),
       pointer_(ports.Window, ports.Timer, stage_.Pictures(), *this),
-      backBuffer_(std::make_unique<TGraphicsEx>(kDesignWidth, kDesignHeight + 1)), ring_(stage_),
-      keys_(stage_, ring_, *this), accessibility_(stage_, ring_) {
+      backBuffer_(BackBufferFor(stage_)), ring_(stage_), keys_(stage_, ring_, *this),
+      accessibility_(stage_, ring_) {
     FormCreate();
 }
 
@@ -39,9 +51,7 @@ void TMainForm::FormCreate() {
     changePending_ = false;
     startDirectory_ = ports_.Files.CurrentFolder();
     const TRGBPicter& backdrop = stage_.Backdrop();
-    const double scale = stage_.Scale();
-    clientSize_ = {backdrop.Width + TruncDiv(257, scale) - 1,
-                   backdrop.Height + TruncDiv(40, scale)};
+    clientSize_ = stage_.ClientSize();
     ports_.Window.SetClientSize(clientSize_.X, clientSize_.Y);
     dropZone_ = {0, 0, backdrop.Width + 10, backdrop.Height};
     dirty_ = PixelBox::Of(backBuffer_->Picter());
@@ -84,6 +94,7 @@ const TRGBPicter& TMainForm::Paint() {
             DrawFocusRing(buffer, ring, keys_.RingLook(), dirty_);
         }
         dirty_ = {};
+        closeHold_.Draw(buffer);
     }
     return backBuffer_->Picter();
 }
@@ -208,6 +219,9 @@ void TMainForm::FormMouseDown(std::int32_t x, std::int32_t y, bool leftHeld) {
     hover_.HideHint();
     lastPointer_ = {x, y};
     TLayer* pressed = pointer_.Pressed();
+    if (locked_ && Has(pressed, lfButton) && pressed->Id == cmClose) {
+        BeginCloseHold();
+    }
     if (pressed == nullptr || Has(pressed, lfButton)) {
         return;
     }
@@ -268,6 +282,9 @@ void TMainForm::StickerGoing(const TLayer& sticker) {
 }
 
 void TMainForm::FormMouseUp(std::int32_t x, std::int32_t y, bool leftHeld) {
+    if (!leftHeld) {
+        EndCloseHold(); // let go before the ring was full: nothing happens
+    }
     if (pointer_.Release(x, y, leftHeld) != nullptr) {
         hover_.Quiet();
         return;
@@ -309,9 +326,15 @@ void TMainForm::RunCommand(std::int32_t id, TLayer* layer) {
         SwitchFruit(layer);
         return;
     }
+    if (locked_ && TParentLock::Refuses(id)) {
+        return;
+    }
     switch (id) {
     case cmClose:
-        ports_.Window.Close();
+        // Locked, only a hold long enough closes (FollowCloseHold).
+        if (!locked_) {
+            ports_.Window.Close();
+        }
         break;
     case cmNew:
         EndDragBeforeRebuild();
@@ -385,6 +408,13 @@ void TMainForm::MarkHistoryButtons(const std::array<TLayer*, 2>& changed) {
         }
     }
     changePending_ = false;
+    // Every recorded change, New, Undo, Redo, Open and fruit switch ends
+    // here: the autosave writes the scene on a later tick, never in the
+    // pointer event itself.
+    if (autosave_) {
+        autosave_->Changed();
+        ports_.Timer.Start();
+    }
 }
 
 bool TMainForm::FormKeyDown(std::int32_t key, KeyShift shift) {
@@ -448,6 +478,60 @@ void TMainForm::FormTouchDown(std::int32_t x, std::int32_t y) {
 void TMainForm::TimerTick() {
     pointer_.TimerTick();
     hover_.mainTimerTimer(pointer_.Hovered());
+    FollowCloseHold();
+    if (autosave_) {
+        autosave_->Tick(Has(pointer_.Pressed(), lfMovable));
+    }
+    // The hover stops the timer when the pointer rests on nothing; a save
+    // that waits, or a hold under way, still needs its ticks.
+    if ((autosave_ && autosave_->Waiting()) || closeHold_.Active()) {
+        ports_.Timer.Start();
+    }
+}
+
+// ---- autosave and the parent's lock ------------------------------------------
+
+void TMainForm::KeepWith(TAutosave& autosave) {
+    autosave_ = &autosave;
+}
+
+void TMainForm::Lock() {
+    locked_ = true;
+    TParentLock::DimButtons(stage_);
+    MarkAll();
+}
+
+void TMainForm::BeginCloseHold() {
+    closeHold_.Begin(*pointer_.Pressed());
+    hover_.Quiet(); // no hint or sound comes up while the button is held
+    ports_.Timer.Start();
+    Mark(closeHold_.Area());
+}
+
+void TMainForm::FollowCloseHold() {
+    if (!closeHold_.Active()) {
+        return;
+    }
+    const TLayer* pressed = pointer_.Pressed();
+    // The pointer slid off the button: the hold is over, as a release is.
+    if (!Has(pressed, lfButton) || pressed->Id != cmClose || pressed->State != lsDown) {
+        EndCloseHold();
+        return;
+    }
+    if (closeHold_.Tick()) {
+        closeHeld_ = true;
+        EndCloseHold();
+        ports_.Window.Close();
+        return;
+    }
+    Mark(closeHold_.Area());
+}
+
+void TMainForm::EndCloseHold() {
+    if (closeHold_.Active()) {
+        closeHold_.Cancel();
+        Mark(closeHold_.Area());
+    }
 }
 
 // ---- files, export, printing -----------------------------------------------

@@ -22,6 +22,7 @@
 #include "platform/Window.h"
 #include "platform/Accessibility.h"
 #include "play/FocusRing.h"
+#include "play/CloseHold.h"
 #include "play/HoverAnnouncer.h"
 #include "play/KeyboardPlay.h"
 #include "play/PlayAccessibility.h"
@@ -34,6 +35,8 @@
 #include "side/Settings.h"
 
 namespace pomarelle {
+
+class TAutosave;
 
 // Everything the play window asks of the desktop.
 struct PlayPorts {
@@ -60,6 +63,8 @@ class TMainForm : public IFormEvents, private IPointerTarget, private IKeyboardP
 public:
     // Runs the whole start-up: the stage for the screen, then FormCreate.
     explicit TMainForm(PlayPorts ports);
+    // The same at a display scale of the caller's choosing (a whole screen).
+    TMainForm(PlayPorts ports, double scale);
     ~TMainForm() override;
     TMainForm(const TMainForm&) = delete;
     TMainForm& operator=(const TMainForm&) = delete;
@@ -75,6 +80,15 @@ public:
     // The hover timer: the pointer may have left, or rested long enough.
     void TimerTick() override;
     const TRGBPicter& Paint() override;
+    bool FormCloseQuery() override { return !locked_ || closeHeld_; }
+
+    // From now on every change is told to the autosave, which saves on ticks.
+    void KeepWith(TAutosave& autosave);
+    // A parent's lock: the commands that lead out of play are dimmed and do
+    // nothing, and the close button closes only when held down.
+    void Lock();
+    bool Locked() const { return locked_; }
+    const TCloseHold& CloseHold() const { return closeHold_; }
 
     // Commands, by the id a button carries; layer is the clicked button or none.
     void RunCommand(std::int32_t id, TLayer* layer);
@@ -164,6 +178,10 @@ private:
     void ReleaseSticker();
     void RememberFolderOf(const std::string& fileName);
     void OpenScene(const std::string& fileName);
+    // The locked close button: a hold begun, followed on a tick, ended.
+    void BeginCloseHold();
+    void FollowCloseHold();
+    void EndCloseHold();
 
     PlayPorts ports_;
     TSettings settings_;
@@ -185,6 +203,11 @@ private:
     PixelBox dirty_;
     bool changePending_ = false;
     Point lastPointer_;
+
+    TAutosave* autosave_ = nullptr;
+    bool locked_ = false;
+    bool closeHeld_ = false; // the locked close button was held long enough
+    TCloseHold closeHold_;
 };
 
 } // namespace pomarelle

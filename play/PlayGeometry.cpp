@@ -1,5 +1,7 @@
 #include "play/PlayGeometry.h"
 
+#include <algorithm>
+
 namespace pomarelle {
 
 double ComputeScale(std::int32_t screenWidth, std::int32_t screenHeight) {
@@ -44,6 +46,20 @@ std::array<DesignRect, 29> PanelFrames() {
         frames[12 + i] = rest[i];
     }
     return frames;
+}
+
+} // namespace pomarelle
+
+namespace pomarelle {
+
+double ComputeFillScale(std::int32_t screenWidth, std::int32_t screenHeight) {
+    // The client width is trunc(592 / s) + trunc(257 / s) - 1, at most
+    // 849 / s - 1: measured against 849 and one pixel more it never
+    // passes the screen's edge. The height, trunc(673 / s) + trunc(40 / s),
+    // is at most 713 / s.
+    const long double byWidth = 849.0L / static_cast<long double>(screenWidth + 1);
+    const long double byHeight = 713.0L / static_cast<long double>(screenHeight);
+    return static_cast<double>(std::max(byWidth, byHeight));
 }
 
 } // namespace pomarelle

@@ -52,3 +52,12 @@ std::array<DesignRect, 29> PanelFrames();
 inline constexpr long double kShapeEllipseExtent = 158400.0L / 157.0L;
 
 } // namespace pomarelle
+
+namespace pomarelle {
+
+// Design units per screen pixel for the play window filling a whole screen:
+// as large as the screen's height or width allows, whichever comes first,
+// so below 1 (scaled up) on any screen larger than the window.
+double ComputeFillScale(std::int32_t screenWidth, std::int32_t screenHeight);
+
+} // namespace pomarelle

@@ -1,5 +1,6 @@
 #include "play/Stage.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -41,10 +42,10 @@ std::vector<std::string> TStage::StartUpResources() {
 }
 
 TStage::TStage(std::int32_t screenWidth, std::int32_t screenHeight, IMessages& messages)
-    : messages_(messages), pictures_(messages) {
-    const std::int32_t designWidth = kDesignWidth;
-    const std::int32_t designHeight = kDesignHeight + 1;
-    pictures_.Scale = ComputeScale(screenWidth, screenHeight);
+    : TStage(ComputeScale(screenWidth, screenHeight), messages) {}
+
+TStage::TStage(double scale, IMessages& messages) : messages_(messages), pictures_(messages) {
+    pictures_.Scale = scale;
 
     backLayers_ = std::make_unique<TListOfLayers>(pictures_);
     frameLayers_ = std::make_unique<TListOfLayers>(pictures_);
@@ -65,7 +66,11 @@ TStage::TStage(std::int32_t screenWidth, std::int32_t screenHeight, IMessages& m
     for (const char* name : kDecorations) {
         pictures_.LoadImage(name);
     }
-    pictures_.AddBlank(designWidth, designHeight - 1, 0xFFFFFF);
+    // The design size holds the window at full size and below; scaled up,
+    // the background grows to the client area.
+    const Point client = ClientSize();
+    pictures_.AddBlank(std::max(kDesignWidth, client.X), std::max(kDesignHeight, client.Y),
+                       0xFFFFFF);
 
     LayoutTargets targets;
     targets.Backdrop = backLayers_.get();
@@ -84,7 +89,6 @@ TStage::TStage(std::int32_t screenWidth, std::int32_t screenHeight, IMessages& m
     undoButton_ = targets.UndoButton;
     redoButton_ = targets.RedoButton;
 
-    const double scale = pictures_.Scale;
     backLayers_->Rescale(scale);
     frameLayers_->Rescale(scale);
     paletteLayers_->Rescale(scale);
@@ -93,6 +97,11 @@ TStage::TStage(std::int32_t screenWidth, std::int32_t screenHeight, IMessages& m
 }
 
 TStage::~TStage() = default;
+
+Point TStage::ClientSize() const {
+    const double scale = pictures_.Scale;
+    return {Backdrop().Width + TruncDiv(257, scale) - 1, Backdrop().Height + TruncDiv(40, scale)};
+}
 
 TFruitLists TStage::AllFruitLayers() const {
     TFruitLists lists{};

@@ -11,6 +11,7 @@
 #include "engine/ListOfImages.h"
 #include "engine/RGBPicter.h"
 #include "platform/Messages.h"
+#include "platform/Window.h"
 #include "scene/ListOfLayers.h"
 #include "scene/SceneDocument.h"
 
@@ -29,6 +30,8 @@ public:
     // Builds the stage for a primary screen of that size: the scale, the
     // pictures, the layer lists and the background.
     TStage(std::int32_t screenWidth, std::int32_t screenHeight, IMessages& messages);
+    // The same at a display scale of the caller's choosing.
+    TStage(double scale, IMessages& messages);
     ~TStage();
     TStage(const TStage&) = delete;
     TStage& operator=(const TStage&) = delete;
@@ -49,6 +52,8 @@ public:
     void ExportPicture(const std::string& fileName, PictureFormat format = PictureFormat::Bmp);
     void ExportFruit(const std::string& fileName, PictureFormat format = PictureFormat::Bmp);
     std::optional<DeviceBitmap> BuildPrintBitmap() const;
+    // Composes the background again after a layer's look changed.
+    void Recompose() { ComposeBackground(); }
 
     // Every fruit's stickers to and from a scene document. A document that
     // does not inflate throws ZlibError.
@@ -75,6 +80,9 @@ public:
     std::int32_t PaletteBase() const { return paletteBase_; }
     std::int32_t PaletteCount() const { return paletteCount_; }
     TFruitLists AllFruitLayers() const;
+    // The play window's client size at this scale: the backdrop with the
+    // column of panels to its right and the strip below.
+    Point ClientSize() const;
 
     // The fruit on show when the stage is made.
     static constexpr std::int32_t kFirstFruit = 3;

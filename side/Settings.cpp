@@ -6,7 +6,15 @@ void LoadSettings(TSettings& settings, ISettingsStore& store, const IFileSystem&
     settings.stnPlaySounds = true;
     settings.stnShowHints = true;
     settings.stnDirectory.clear();
+    settings.stnFullScreen = false;
+    settings.stnLock = false;
     if (auto key = store.OpenForReading(kSettingsKey)) {
+        const auto flag = [&key](const char* name) {
+            const auto value = key->ReadInteger(name);
+            return value && (*value & 0xFF) != 0;
+        };
+        settings.stnFullScreen = flag(kFullScreenValue);
+        settings.stnLock = flag(kLockValue);
         // Each read runs only when the one before it succeeded.
         if (auto sounds = key->ReadInteger("stnPlaySounds")) {
             settings.stnPlaySounds = (*sounds & 0xFF) != 0;

@@ -1,5 +1,6 @@
 #include "platform/qt/QtFormWindow.h"
 
+#include <QCloseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -82,6 +83,18 @@ void QtFormWindow::paintEvent(QPaintEvent* event) {
         return;
     }
     PresentBuffer(painter, form_->Paint(), event->region());
+}
+
+} // namespace pomarelle
+
+namespace pomarelle {
+
+void QtFormWindow::closeEvent(QCloseEvent* event) {
+    if (form_ && !form_->FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    WidgetWindow<QWidget>::closeEvent(event);
 }
 
 } // namespace pomarelle

@@ -44,6 +44,8 @@ protected:
     bool event(QEvent* event) override;
     // Tab stays with the form, which moves its own focus ring.
     bool focusNextPrevChild(bool) override { return false; }
+    // The form may refuse: a locked toy closes only by its held close button.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Adds the area to what the next present sends and asks for that

@@ -28,5 +28,7 @@ expect "-h after a document" 0 "^Usage: " "^$" party.vmq -h
 expect "--version" 0 "^pomarelle $VERSION$" "^$" --version
 expect "an unknown option" 2 "^$" "^pomarelle: unknown option '--bogus'.*--help" --bogus
 expect "a single-dash unknown option" 2 "^$" "unknown option '-x'" party.vmq -x
+expect "the play options are options" 0 "^Usage: " "^$" --continue --full-screen --lock --help
+expect "--help names the play options" 0 "--continue.*--full-screen.*--lock" "^$" --help
 expect "two documents" 2 "^$" "only one document" a.vmq b.vmq
 exit $failed

@@ -36,7 +36,7 @@ set(rules
     "tests/support|engine scene side play platform support"
     "tests/cli|engine scene side play platform posix cli support"
     "tests/faults|engine scene side play platform posix platformqt support faults qt"
-    "tests/fuzz|engine scene side play platform posix platformqt support qt"
+    "tests/fuzz|engine scene side play platform posix platformqt cli support qt"
     "tests/qt|engine scene side play platform posix platformqt support qt")
 # Folders holding no code of the program's own; build trees (any folder with
 # a CMakeCache.txt) are passed over as well.

@@ -73,6 +73,45 @@ TEST(LoadSettings, ReadsInOrderAndStopsAtTheFirstFailure) {
     }
 }
 
+TEST(LoadSettings, ReadsTheParentsFlagsEachOnItsOwn) {
+    struct FlagCase {
+        const char* What;
+        std::map<std::string, Value> Stored;
+        bool FullScreen, Lock;
+    };
+    const FlagCase cases[] = {
+        {"neither stored", {{"stnPlaySounds", 1}}, false, false},
+        {"both on, the other values missing", {{"stnFullScreen", 1}, {"stnLock", 1}}, true, true},
+        {"a string is off, the other still read",
+         {{"stnFullScreen", std::string("1")}, {"stnLock", 1}},
+         false,
+         true},
+        {"lowest byte decides", {{"stnFullScreen", 256}, {"stnLock", 2}}, false, true},
+    };
+    for (const FlagCase& c : cases) {
+        FakeSettingsStore store;
+        FakeFileSystem files;
+        store.Keys[kSettingsKey] = c.Stored;
+        TSettings s;
+        s.stnFullScreen = !c.FullScreen;
+        s.stnLock = !c.Lock;
+        LoadSettings(s, store, files);
+        EXPECT_EQ(s.stnFullScreen, c.FullScreen) << c.What;
+        EXPECT_EQ(s.stnLock, c.Lock) << c.What;
+        EXPECT_TRUE(s.stnPlaySounds) << c.What;
+    }
+}
+
+TEST(SaveSettings, LeavesTheParentsFlagsAsStored) {
+    FakeSettingsStore store;
+    store.Keys[kSettingsKey] = {{"stnLock", 1}};
+    TSettings s{false, true, "/pics/"};
+    s.stnLock = false; // as a toy started without the stored lock would hold it
+    SaveSettings(s, store);
+    EXPECT_EQ(std::get<std::int32_t>(store.Keys[kSettingsKey]["stnLock"]), 1);
+    EXPECT_FALSE(store.Keys[kSettingsKey].contains("stnFullScreen"));
+}
+
 TEST(SaveSettings, CreatesTheKeyAndWritesTypedValues) {
     FakeSettingsStore store;
     TSettings s{false, true, "/pics/"};

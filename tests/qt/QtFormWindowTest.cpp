@@ -44,6 +44,7 @@ public:
     }
     void TimerTick() override { Record(Kind::Tick); }
     const TRGBPicter& Paint() override { return *Buffer; }
+    bool FormCloseQuery() override { return MayClose; }
 
     std::vector<Call> Only(Kind kind) const {
         std::vector<Call> result;
@@ -69,6 +70,7 @@ public:
 
     std::vector<Call> Calls;
     bool UseKeys = true;
+    bool MayClose = true;
     PicterPtr Buffer = NewPicter(8, 8, 0);
 };
 
@@ -116,6 +118,15 @@ TEST_F(QtFormWindowTest, DeliversPointerEventsWithClientPositionsAndTheLeftButto
         {K::Down, 10, 20, true}, {K::Move, 30, 40, true}, {K::Up, 31, 41, false},
         {K::Down, 5, 6, false},  {K::Up, 5, 6, false},    {K::Move, 50, 60, false}};
     EXPECT_EQ(got, expected);
+}
+
+TEST_F(QtFormWindowTest, TheFormMayRefuseToClose) {
+    form.MayClose = false; // a locked toy: neither its own close nor the desktop's
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    form.MayClose = true;
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(QtFormWindowTest, HoverMovesArriveWithNoButtonHeld) {

@@ -12,11 +12,12 @@ mkdir -p "$OUT"
 start_display 1024x768 || exit 1
 WX=88 WY=27 # a 1024 x 768 screen shows the window at full size, centred
 
-# start NAME: the program with a settings folder of its own, so that each
-# run's save dialog starts from the same defaults.
+# start NAME: the program with a settings and state folder of its own, so that each
+# run's save dialog starts from the same defaults and no run restores
+# another's autosave.
 start() {
     mkdir -p "$T/config-$1"
-    XDG_CONFIG_HOME=$T/config-$1 "$PROGRAM" >"$T/app.log" 2>&1 &
+    XDG_CONFIG_HOME=$T/config-$1 XDG_STATE_HOME=$T/state-$1 "$PROGRAM" >"$T/app.log" 2>&1 &
     APP=$!
     E2E_PIDS+=("$APP")
     wait_for_window "$PROGRAM" || exit 1

@@ -1,0 +1,96 @@
+#include "play/FullScreenHost.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace pomarelle {
+
+TFullScreenHost::TFullScreenHost(IWindow& window, std::int32_t screenWidth,
+                                 std::int32_t screenHeight)
+    : window_(window), screenWidth_(screenWidth), screenHeight_(screenHeight),
+      frame_(NewPicter(screenWidth, screenHeight, kPanelFillColour)) {
+    window_.SetClientSize(screenWidth_, screenHeight_);
+}
+
+void TFullScreenHost::SetClientSize(std::int32_t width, std::int32_t height) {
+    playSize_ = {width, height};
+    // Centred; a play area wider or higher than the screen keeps its top-left.
+    offset_ = {std::max((screenWidth_ - width) / 2, 0), std::max((screenHeight_ - height) / 2, 0)};
+    pending_ = {0, 0, width, height};
+}
+
+Point TFullScreenHost::ScreenPosition() const {
+    const Point window = window_.ScreenPosition();
+    return {window.X + offset_.X, window.Y + offset_.Y};
+}
+
+void TFullScreenHost::Invalidate(const Rect& area) {
+    pending_ = pending_.Around({area.Left, area.Top, area.Right, area.Bottom});
+    window_.Invalidate({area.Left + offset_.X, area.Top + offset_.Y, area.Right + offset_.X,
+                        area.Bottom + offset_.Y});
+}
+
+void TFullScreenHost::InvalidateAll() {
+    pending_ = {0, 0, playSize_.X, playSize_.Y};
+    window_.InvalidateAll();
+}
+
+void TFullScreenHost::FormShow() {
+    window_.MoveTo({0, 0});
+    if (form_) {
+        form_->FormShow();
+    }
+}
+
+void TFullScreenHost::FormMouseDown(std::int32_t x, std::int32_t y, bool leftHeld) {
+    if (form_) {
+        form_->FormMouseDown(x - offset_.X, y - offset_.Y, leftHeld);
+    }
+}
+
+void TFullScreenHost::FormMouseMove(std::int32_t x, std::int32_t y, bool leftHeld) {
+    if (form_) {
+        form_->FormMouseMove(x - offset_.X, y - offset_.Y, leftHeld);
+    }
+}
+
+void TFullScreenHost::FormMouseUp(std::int32_t x, std::int32_t y, bool leftHeld) {
+    if (form_) {
+        form_->FormMouseUp(x - offset_.X, y - offset_.Y, leftHeld);
+    }
+}
+
+bool TFullScreenHost::FormKeyDown(std::int32_t key, KeyShift shift) {
+    return form_ != nullptr && form_->FormKeyDown(key, shift);
+}
+
+void TFullScreenHost::TimerTick() {
+    if (form_) {
+        form_->TimerTick();
+    }
+}
+
+const TRGBPicter& TFullScreenHost::Paint() {
+    if (form_ == nullptr || !frame_) {
+        static const TRGBPicter kNothing;
+        return frame_ ? *frame_ : kNothing;
+    }
+    const TRGBPicter& play = form_->Paint();
+    // Clipped once: to the play area the form paints, and to the screen.
+    const PixelBox box =
+        pending_
+            .Within({0, 0, std::min(playSize_.X, play.Width), std::min(playSize_.Y, play.Height)})
+            .Within({-offset_.X, -offset_.Y, screenWidth_ - offset_.X, screenHeight_ - offset_.Y});
+    pending_ = {};
+    if (box.Empty()) {
+        return *frame_;
+    }
+    const std::size_t bytes = std::size_t(box.Right - box.Left) * 3;
+    for (std::int32_t y = box.Top; y < box.Bottom; ++y) {
+        std::memcpy(frame_->Row(y + offset_.Y) + std::size_t(box.Left + offset_.X) * 3,
+                    play.Row(y) + std::size_t(box.Left) * 3, bytes);
+    }
+    return *frame_;
+}
+
+} // namespace pomarelle
