@@ -26,4 +26,14 @@ inline double RatioToDouble(std::int32_t numerator, std::int32_t denominator) {
                                static_cast<long double>(denominator));
 }
 
+// The 1-based source row or column that destination position i (from 1)
+// samples at the given ratio of old to new size. Enlarging, the first few
+// positions truncate to 0, before the picture; they take its first row or
+// column instead, so an enlarged picture has no black seam along its top
+// and left edges and its key colour stays transparent there.
+inline std::int32_t SamplePosition(std::int32_t i, double ratio) {
+    const std::int32_t at = TruncMul(i, ratio);
+    return at < 1 ? 1 : at;
+}
+
 } // namespace pomarelle

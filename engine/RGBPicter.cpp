@@ -95,7 +95,7 @@ void ResizePicter(TRGBPicter& picture, std::int32_t newWidth, std::int32_t newHe
     const std::vector<std::int32_t> sourceColumn = SampledColumns(picture.Width, newWidth);
     std::uint8_t* dst = fresh.data();
     for (std::int32_t r = 1; r <= newHeight; ++r) {
-        const std::int32_t sy = TruncMul(r, ratioY);
+        const std::int32_t sy = SamplePosition(r, ratioY);
         if (sy < 1 || sy > picture.Height) {
             dst += std::size_t(newWidth) * 3;
             continue;
@@ -119,7 +119,7 @@ std::vector<std::int32_t> SampledColumns(std::int32_t oldWidth, std::int32_t new
     const double ratio = RatioToDouble(oldWidth, newWidth);
     std::vector<std::int32_t> offsets(static_cast<std::size_t>(std::max(newWidth, 0)));
     for (std::int32_t c = 1; c <= newWidth; ++c) {
-        const std::int32_t sx = TruncMul(c, ratio);
+        const std::int32_t sx = SamplePosition(c, ratio);
         offsets[std::size_t(c - 1)] = (sx >= 1 && sx <= oldWidth) ? (sx - 1) * 3 : -1;
     }
     return offsets;

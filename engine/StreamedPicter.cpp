@@ -98,7 +98,7 @@ void DrawStreamedPicter(std::int32_t x, std::int32_t y, const TRGBPicter& source
         if (top < clip.Top) {
             break;
         }
-        const std::int32_t sy = sameSize ? r : TruncMul(r, ratioY);
+        const std::int32_t sy = sameSize ? r : SamplePosition(r, ratioY);
         if (sy < 1 || sy > rows.Height()) {
             std::memset(line.Pixels.data(), 0, line.RowBytes());
         } else {

@@ -127,17 +127,17 @@ TEST(LoadPicter, DamagedStreamThrowsZlibsErrorText) {
     EXPECT_EQ(p.Width, 0);
 }
 
-TEST(ResizePicter, UpscalingLeavesTheFirstColumnsBlack) {
+TEST(ResizePicter, UpscalingRepeatsTheFirstColumnsAndRowsWithoutASeam) {
     FakeMessages messages;
     TRGBPicter p = Load("WHITE10", 1.0, messages);
     ResizePicter(p, 30, 30);
     // The ratio 10 / 30 rounds to a double just below 1/3, so columns and
-    // rows 1 to 3 sample position 0, outside the picture.
-    EXPECT_EQ(PicterPixel(p, 1, 5), 0u);
-    EXPECT_EQ(PicterPixel(p, 3, 5), 0u);
-    EXPECT_EQ(PicterPixel(p, 4, 5), 0xFFFFFFu);
-    EXPECT_EQ(PicterPixel(p, 5, 3), 0u);
-    EXPECT_EQ(PicterPixel(p, 5, 4), 0xFFFFFFu);
+    // rows 1 to 3 truncate to position 0, before the picture: they take the
+    // first column and row, as a plain enlargement would.
+    EXPECT_EQ(PicterPixel(p, 1, 1), 0xFFFFFFu);
+    EXPECT_EQ(PicterPixel(p, 1, 5), 0xFFFFFFu);
+    EXPECT_EQ(PicterPixel(p, 3, 5), 0xFFFFFFu);
+    EXPECT_EQ(PicterPixel(p, 5, 3), 0xFFFFFFu);
     EXPECT_EQ(PicterPixel(p, 30, 30), 0xFFFFFFu);
 }
 
