@@ -118,6 +118,8 @@ int RunPlayWindow(Ports& ports, const StartOptions& options) {
     TAutosave autosave(form->Stage(), StateFolder());
     if (!document && (options.Continue || autosave.LastRunUnfinished())) {
         autosave.Restore();
+    } else if (document && autosave.LastRunUnfinished()) {
+        autosave.KeepUnrestored();
     }
     autosave.BeginRun();
     form->KeepWith(autosave);

@@ -127,14 +127,21 @@ bool TAutosave::Save() {
     return WriteFileAtomically(File().string(), stream) == WriteResult::Ok;
 }
 
-void TAutosave::SetAside() {
+void TAutosave::KeepUnrestored() {
+    std::error_code error;
+    if (fs::exists(File(), error)) {
+        SetAside(kUnrestoredPrefix);
+    }
+}
+
+void TAutosave::SetAside(const char* prefix) {
     auto when = std::chrono::system_clock::now();
     std::error_code error;
     fs::path target;
     // Two in the same millisecond take the next free one, so the names
     // still sort in the order they were set aside.
     do {
-        target = folder_ / (kSetAsidePrefix + TimeStamp(when) + ".vmq");
+        target = folder_ / (prefix + TimeStamp(when) + ".vmq");
         when += std::chrono::milliseconds(1);
     } while (fs::exists(target, error));
     fs::rename(File(), target, error);
@@ -143,15 +150,15 @@ void TAutosave::SetAside() {
         // again at every start.
         fs::remove(File(), error);
     }
-    DropOldSetAsides();
+    DropOldSetAsides(prefix);
 }
 
-void TAutosave::DropOldSetAsides() {
+void TAutosave::DropOldSetAsides(const char* prefix) {
     std::vector<fs::path> setAside;
     std::error_code error;
     for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (name.starts_with(kSetAsidePrefix) && name.ends_with(".vmq")) {
+        if (name.starts_with(prefix) && name.ends_with(".vmq")) {
             setAside.push_back(it->path());
         }
     }

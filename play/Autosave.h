@@ -26,6 +26,12 @@ public:
     // with a time stamp, the newest few kept) and the stage stays as it is.
     bool Restore();
 
+    // The last run was cut short but this one opens a document instead:
+    // its autosave, which the first change would overwrite, is moved aside
+    // (kUnrestoredPrefix + time stamp, the newest few kept) so that work is
+    // still on the disk for a parent to open.
+    void KeepUnrestored();
+
     // Writes the marker of this run.
     void BeginRun();
     // The scene changed: the next tick that may save will.
@@ -46,14 +52,15 @@ public:
     static constexpr const char* kMarkerName = "autosave.running";
     // A set-aside document is named kSetAsidePrefix + time stamp + ".vmq".
     static constexpr const char* kSetAsidePrefix = "autosave-damaged-";
+    static constexpr const char* kUnrestoredPrefix = "autosave-unrestored-";
     static constexpr int kSetAsideKept = 3;
     // At most one save in this many ticks of the 200 ms timer.
     static constexpr std::int32_t kTicksBetweenSaves = 5;
 
 private:
     bool Save();
-    void SetAside();
-    void DropOldSetAsides();
+    void SetAside(const char* prefix = kSetAsidePrefix);
+    void DropOldSetAsides(const char* prefix);
 
     TStage& stage_;
     std::filesystem::path folder_;

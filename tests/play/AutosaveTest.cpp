@@ -186,6 +186,32 @@ TEST_F(AutosaveFixture, ADamagedAutosaveIsSetAsideSilentlyAndTheNewestThreeKept)
     EXPECT_EQ(SetAside(), kept);
 }
 
+TEST_F(AutosaveFixture, ARunCutShortKeepsItsWorkWhenTheNextOpensADocument) {
+    DragTemplateTo(ptHat, 300, 100);
+    TickUntilSaved();
+    std::ifstream in(autosave->File(), std::ios::binary);
+    const std::vector<std::uint8_t> earlier(std::istreambuf_iterator<char>(in), {});
+
+    // The next start opens a document: the earlier work moves aside whole,
+    // and this run's first change writes an autosave of its own.
+    Start();
+    Keep();
+    autosave->KeepUnrestored();
+    EXPECT_FALSE(fs::exists(autosave->File()));
+    DragTemplateTo(ptHat, 400, 200);
+    TickUntilSaved();
+    std::vector<fs::path> kept;
+    for (const auto& e : fs::directory_iterator(autosave->Folder())) {
+        if (e.path().filename().string().starts_with(TAutosave::kUnrestoredPrefix)) {
+            kept.push_back(e.path());
+        }
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    std::ifstream aside(kept.front(), std::ios::binary);
+    EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(aside), {}), earlier);
+    EXPECT_TRUE(fs::exists(autosave->File()));
+}
+
 TEST_F(AutosaveFixture, WithoutAnAutosaveTheFormNeitherSavesNorKeepsTheTimer) {
     Start(); // a form told of no autosave, as every form before this one
     DragTemplateTo(ptHat, 300, 100);
