@@ -24,15 +24,16 @@
 #include "platform/qt/JsonSettingsStore.h"
 #include "platform/qt/LazyPrinter.h"
 #include "platform/qt/LazySound.h"
+#include "platform/qt/PlayAccessible.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtDialogs.h"
-#include "platform/qt/PlayAccessible.h"
 #include "platform/qt/QtFormWindow.h"
 #include "platform/qt/QtHint.h"
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtSideWindows.h"
 #include "play/Autosave.h"
+#include "play/FullScreenAccessibleView.h"
 #include "play/FullScreenHost.h"
 #include "play/MainForm.h"
 
@@ -127,7 +128,13 @@ int RunPlayWindow(Ports& ports, const StartOptions& options) {
         form->Lock();
     }
 
-    PlayAccessibilityBridge accessibility(window, form->Accessibility());
+    std::optional<TFullScreenAccessibleView> wholeScreenView;
+    if (wholeScreen) {
+        wholeScreenView.emplace(*wholeScreen, form->Accessibility());
+    }
+    PlayAccessibilityBridge accessibility(
+        window, wholeScreenView ? static_cast<const IAccessibleView&>(*wholeScreenView)
+                                : form->Accessibility());
     form->SetAccessibilityListener(&accessibility);
     if (wholeScreen) {
         wholeScreen->Host(*form);

@@ -4,6 +4,7 @@
 
 #include "engine/Drawing.h"
 #include "play/CommandTable.h"
+#include "play/FullScreenAccessibleView.h"
 #include "play/FullScreenHost.h"
 #include "play/MainForm.h"
 #include "support/FakePorts.h"
@@ -108,6 +109,18 @@ TEST_P(FullScreen, PointerEventsReachThePlayAreaAndTheTitleDragIsInert) {
     EXPECT_EQ(desk.Window.Moves.size(), 1u);
     EXPECT_EQ(desk.Window.Position, (Point{0, 0}));
     EXPECT_EQ(form.CurrentFruitLayers().Count(), 1);
+
+    // A screen reader finds every control, the sticker too, where it shows.
+    const TFullScreenAccessibleView view(host, form.Accessibility());
+    const std::vector<AccessibleItem> inForm = form.Accessibility().AccessibleItems();
+    const std::vector<AccessibleItem> onScreen = view.AccessibleItems();
+    ASSERT_EQ(onScreen.size(), inForm.size());
+    for (std::size_t i = 0; i < inForm.size(); ++i) {
+        const Point corner = OnScreen({inForm[i].Place.Left, inForm[i].Place.Top});
+        EXPECT_EQ(onScreen[i].Place.Left, corner.X) << inForm[i].Name;
+        EXPECT_EQ(onScreen[i].Place.Top, corner.Y) << inForm[i].Name;
+        EXPECT_EQ(onScreen[i].Name, inForm[i].Name);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeScreens, FullScreen,
