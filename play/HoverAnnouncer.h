@@ -30,6 +30,9 @@ public:
     void Restart() { ticks_ = 0; }
     // A button was clicked: nothing is announced until the pointer moves on.
     void Quiet() { ticks_ = kQuietTicks; }
+    // The layer was announced already (a touch press): the hint still goes
+    // at kHintEndTick, and the resting pointer does not announce it again.
+    void Announced() { ticks_ = kAnnounceTick + 1; }
 
     // One tick of the hover timer with the pointer still on `resting`, or
     // on nothing.

@@ -83,6 +83,14 @@ const TRGBPicter& TMainForm::Paint() {
     return backBuffer_->Picter();
 }
 
+void TMainForm::AnnounceAt(std::int32_t x, std::int32_t y) {
+    const TLayer* layer = FindLayerAt(x, y);
+    if (layer != nullptr && (layer->Flags & (lfButton | lfTemplate)) != 0) {
+        hover_.AnnounceLayer(*layer);
+        hover_.Announced();
+    }
+}
+
 void TMainForm::MarkAll() {
     dirty_ = PixelBox::Of(backBuffer_->Picter());
     ports_.Window.InvalidateAll();

@@ -69,6 +69,9 @@ public:
     // The hover timer: the pointer may have left, or rested long enough.
     void TimerTick() override;
     const TRGBPicter& Paint() override;
+    // A touch press names the palette part or button under it at once: a
+    // finger has no hover to rest on.
+    void AnnounceAt(std::int32_t x, std::int32_t y);
 
     // Commands, by the id a button carries; layer is the clicked button or none.
     void RunCommand(std::int32_t id, TLayer* layer);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/web/WebCanvasWindow.h"
+#include "platform/web/WebPorts.h"
+#include "platform/web/WebSettingsStore.h"
+#include "platform/web/WebSideWindows.h"
+#include "play/MainForm.h"
+
+namespace pomarelle {
+
+// The whole page: every port over the browser and the play form on them.
+// The page's script calls in through the functions of WebEntry.cpp, which
+// come here; an error that escapes a call is shown as the desktop toy's
+// general error report.
+class WebPage {
+public:
+    static constexpr std::int32_t kStageCanvas = 0;
+
+    WebPage();
+    ~WebPage();
+
+    TMainForm& Form() { return *form_; }
+    WebCanvasWindow& Window() { return window_; }
+    WebDialogs& Dialogs() { return dialogs_; }
+    WebSideWindows& SideWindows() { return sideWindows_; }
+    WebMessages& Messages() { return messages_; }
+
+    // Runs one call from the page, reporting what escapes it.
+    void Run(const std::function<void()>& work);
+
+private:
+    WebCanvasWindow window_{kStageCanvas};
+    WebScreen screen_;
+    WebHint hint_{window_};
+    WebSound sound_;
+    WebMessages messages_;
+    WebDialogs dialogs_;
+    WebPrinter printer_;
+    WebSettingsStore store_;
+    WebDesktop desktop_;
+    WebFileSystem files_;
+    WebSideWindows sideWindows_{store_};
+    std::unique_ptr<TMainForm> form_;
+};
+
+} // namespace pomarelle
