@@ -1,6 +1,8 @@
 // The page's entry: main() makes the page once the browser's storage is
 // read, and the page's script calls the functions below for its events.
 
+#include <exception>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -106,6 +108,12 @@ EMSCRIPTEN_KEEPALIVE void pomarelle_print() {
 } // extern "C"
 
 int main() {
-    thePage = std::make_unique<WebPage>();
+    try {
+        thePage = std::make_unique<WebPage>();
+    } catch (const std::exception& error) {
+        // No page to show it in: the browser's console has it.
+        std::cerr << "pomarelle: " << error.what() << '\n';
+        return 1;
+    }
     return 0;
 }
