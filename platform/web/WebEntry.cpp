@@ -7,6 +7,7 @@
 #include <string>
 
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include "platform/web/WebPage.h"
 
@@ -108,6 +109,10 @@ EMSCRIPTEN_KEEPALIVE void pomarelle_print() {
 } // extern "C"
 
 int main() {
+    // Emscripten starts with a umask of 0777, under which every file the
+    // logic writes atomically (documents, pictures, the autosave) would come
+    // out unreadable, even to the page itself: take the usual desktop one.
+    ::umask(022);
     try {
         thePage = std::make_unique<WebPage>();
     } catch (const std::exception& error) {
