@@ -11,12 +11,13 @@ export const pageDir = process.env.POMARELLE_WEB_DIR
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
     '.css': 'text/css', '.png': 'image/png', '.htm': 'text/html' };
 
-export function serve(dir = pageDir) {
+// extra: more files to serve, by their address path.
+export function serve(dir = pageDir, extra = {}) {
     const server = createServer((request, response) => {
         const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
-        const file = join(dir, path.endsWith('/') ? path + 'index.html' : path);
+        const file = extra[path] || join(dir, path.endsWith('/') ? path + 'index.html' : path);
         try {
-            if (!file.startsWith(dir) || !statSync(file).isFile()) {
+            if ((!extra[path] && !file.startsWith(dir)) || !statSync(file).isFile()) {
                 throw new Error('not a file');
             }
             response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',

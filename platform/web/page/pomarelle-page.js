@@ -10,7 +10,8 @@ const kHome = '/home/web_user';
 
 const PomarellePage = (() => {
     const stage = document.getElementById('stage');
-    const context = stage.getContext('2d');
+    // Opaque: the compositor need not blend the stage with the page.
+    const context = stage.getContext('2d', { alpha: false });
     const hint = document.getElementById('hint');
     let stageBox = stage.getBoundingClientRect();
     let frameAsked = false;
