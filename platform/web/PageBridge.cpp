@@ -7,15 +7,14 @@
 // Each call hands its arguments to the page's script object; HEAPU8 views
 // are made per call, as the heap may have grown since the last one.
 
-EM_JS(void, js_set_canvas_size, (int canvas, int width, int height),
-      { PomarellePage.setCanvasSize(canvas, width, height); });
-EM_JS(void, js_put_pixels, (int canvas, int x, int y, int width, int height, const void* rgba), {
-    PomarellePage.putPixels(canvas, x, y, width, height,
-                            HEAPU8.subarray(rgba, rgba + width * height * 4));
+EM_JS(void, js_set_canvas_size, (int width, int height),
+      { PomarellePage.setCanvasSize(width, height); });
+EM_JS(void, js_put_pixels, (int x, int y, int width, int height, const void* rgba), {
+    PomarellePage.putPixels(x, y, width, height, HEAPU8.subarray(rgba, rgba + width * height * 4));
 });
-EM_JS(void, js_request_frame, (int canvas), { PomarellePage.requestFrame(canvas); });
-EM_JS(void, js_set_canvas_shape, (int canvas, const int* pieces, int count), {
-    PomarellePage.setCanvasShape(canvas, HEAP32.subarray(pieces >> 2, (pieces >> 2) + count * 8));
+EM_JS(void, js_request_frame, (), { PomarellePage.requestFrame(); });
+EM_JS(void, js_set_canvas_shape, (const int* pieces, int count), {
+    PomarellePage.setCanvasShape(HEAP32.subarray(pieces >> 2, (pieces >> 2) + count * 8));
 });
 EM_JS(void, js_set_cursor, (const char* css), { PomarellePage.setCursor(UTF8ToString(css)); });
 EM_JS(int, js_start_timer, (int period, void* owner),
@@ -51,18 +50,18 @@ EM_JS(int, js_storage_write, (const char* key, const char* value),
 
 namespace pomarelle::page {
 
-void SetCanvasSize(std::int32_t canvas, std::int32_t width, std::int32_t height) {
-    js_set_canvas_size(canvas, width, height);
+void SetCanvasSize(std::int32_t width, std::int32_t height) {
+    js_set_canvas_size(width, height);
 }
-void PutPixels(std::int32_t canvas, std::int32_t x, std::int32_t y, std::int32_t width,
-               std::int32_t height, const std::uint8_t* rgba) {
-    js_put_pixels(canvas, x, y, width, height, rgba);
+void PutPixels(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+               const std::uint8_t* rgba) {
+    js_put_pixels(x, y, width, height, rgba);
 }
-void RequestFrame(std::int32_t canvas) {
-    js_request_frame(canvas);
+void RequestFrame() {
+    js_request_frame();
 }
-void SetCanvasShape(std::int32_t canvas, const std::int32_t* pieces, std::int32_t count) {
-    js_set_canvas_shape(canvas, pieces, count);
+void SetCanvasShape(const std::int32_t* pieces, std::int32_t count) {
+    js_set_canvas_shape(pieces, count);
 }
 void SetCursor(const char* cssCursor) {
     js_set_cursor(cssCursor);

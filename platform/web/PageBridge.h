@@ -6,16 +6,18 @@
 namespace pomarelle::page {
 
 // The calls from C++ into the page's script (page/pomarelle-page.js), one
-// per thing the ports ask of the browser. Strings go as UTF-8.
+// per thing the ports ask of the browser. The canvas is the stage's; strings
+// go as UTF-8.
 
-void SetCanvasSize(std::int32_t canvas, std::int32_t width, std::int32_t height);
+void SetCanvasSize(std::int32_t width, std::int32_t height);
 // Puts width x height RGBA pixels at (x, y) of the canvas.
-void PutPixels(std::int32_t canvas, std::int32_t x, std::int32_t y, std::int32_t width,
-               std::int32_t height, const std::uint8_t* rgba);
-void RequestFrame(std::int32_t canvas);
+void PutPixels(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+               const std::uint8_t* rgba);
+// Asks for pomarelle_present() on the next animation frame.
+void RequestFrame();
 // The window's shape: the pieces as (kind, combine, left, top, right,
 // bottom, corner width, corner height), eight numbers each.
-void SetCanvasShape(std::int32_t canvas, const std::int32_t* pieces, std::int32_t count);
+void SetCanvasShape(const std::int32_t* pieces, std::int32_t count);
 void SetCursor(const char* cssCursor);
 
 // A repeating timer that calls pomarelle_timer_tick(owner); returns its id.

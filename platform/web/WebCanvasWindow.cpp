@@ -4,6 +4,7 @@
 
 #include "engine/RGBPicter.h"
 #include "platform/web/PageBridge.h"
+#include "platform/web/WebScreen.h"
 
 namespace pomarelle {
 
@@ -23,25 +24,6 @@ Rect Around(const Rect& a, const Rect& b) {
 }
 
 } // namespace
-
-void WebTimer::Start() {
-    if (id_ == 0) {
-        id_ = page::StartTimer(kTimerPeriodMs, this);
-    }
-}
-
-void WebTimer::Stop() {
-    if (id_ != 0) {
-        page::StopTimer(id_);
-        id_ = 0;
-    }
-}
-
-void WebTimer::Tick() {
-    if (form_ != nullptr) {
-        form_->TimerTick();
-    }
-}
 
 void WebCanvasWindow::Mark(Rect area) {
     area.Left = std::max(area.Left, 0);
@@ -70,7 +52,7 @@ void WebCanvasWindow::Mark(Rect area) {
     marked_.push_back(area);
     if (!frameAsked_) {
         frameAsked_ = true;
-        page::RequestFrame(canvas_);
+        page::RequestFrame();
     }
 }
 
@@ -106,7 +88,7 @@ void WebCanvasWindow::Present() {
                 out[3] = 255;
             }
         }
-        page::PutPixels(canvas_, area.Left, area.Top, w, h, rgba_.data());
+        page::PutPixels(area.Left, area.Top, w, h, rgba_.data());
     }
     marked_.clear();
 }
@@ -121,7 +103,7 @@ void WebCanvasWindow::SetClientSize(std::int32_t width, std::int32_t height) {
     size_ = {width, height};
     rgba_.assign(std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0)) * 4, 0);
     marked_.reserve(kMaxAreas + 1);
-    page::SetCanvasSize(canvas_, width, height);
+    page::SetCanvasSize(width, height);
     InvalidateAll();
 }
 
@@ -133,7 +115,7 @@ void WebCanvasWindow::SetShape(const std::vector<ShapePiece>& pieces) {
                        {std::int32_t(p.Shape), std::int32_t(p.With), p.Bounds.Left, p.Bounds.Top,
                         p.Bounds.Right, p.Bounds.Bottom, p.CornerWidth, p.CornerHeight});
     }
-    page::SetCanvasShape(canvas_, numbers.data(), std::int32_t(pieces.size()));
+    page::SetCanvasShape(numbers.data(), std::int32_t(pieces.size()));
 }
 
 void WebCanvasWindow::SetPointerShape(PointerShape shape) {
@@ -157,11 +139,6 @@ Point WebCanvasWindow::PointerScreenPosition() const {
 
 Rect WebCanvasWindow::ScreenArea() const {
     return {0, 0, WebScreen::kWidth, WebScreen::kHeight};
-}
-
-void WebCanvasWindow::Close() {
-    closed_ = true;
-    timer_.Stop();
 }
 
 } // namespace pomarelle

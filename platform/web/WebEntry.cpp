@@ -25,8 +25,8 @@ enum PointerKind { kPointerDown = 0, kPointerMove = 1, kPointerUp = 2, kTouchDow
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void pomarelle_present(int canvas) {
-    if (thePage && canvas == WebPage::kStageCanvas) {
+EMSCRIPTEN_KEEPALIVE void pomarelle_present() {
+    if (thePage) {
         thePage->Run([] { thePage->Window().Present(); });
     }
 }

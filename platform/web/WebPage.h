@@ -5,9 +5,16 @@
 #include <memory>
 
 #include "platform/web/WebCanvasWindow.h"
-#include "platform/web/WebPorts.h"
+#include "platform/web/WebDesktop.h"
+#include "platform/web/WebDialogs.h"
+#include "platform/web/WebFileSystem.h"
+#include "platform/web/WebHint.h"
+#include "platform/web/WebMessages.h"
+#include "platform/web/WebPrinter.h"
+#include "platform/web/WebScreen.h"
 #include "platform/web/WebSettingsStore.h"
 #include "platform/web/WebSideWindows.h"
+#include "platform/web/WebSound.h"
 #include "play/MainForm.h"
 
 namespace pomarelle {
@@ -18,8 +25,6 @@ namespace pomarelle {
 // general error report.
 class WebPage {
 public:
-    static constexpr std::int32_t kStageCanvas = 0;
-
     WebPage();
     ~WebPage();
 
@@ -33,7 +38,7 @@ public:
     void Run(const std::function<void()>& work);
 
 private:
-    WebCanvasWindow window_{kStageCanvas};
+    WebCanvasWindow window_;
     WebScreen screen_;
     WebHint hint_{window_};
     WebSound sound_;

@@ -246,12 +246,12 @@ const PomarellePage = (() => {
         lastSound: null,
         ready: null,
 
-        setCanvasSize(canvas, width, height) {
+        setCanvasSize(width, height) {
             stage.width = width;
             stage.height = height;
             fit();
         },
-        putPixels(canvas, x, y, width, height, rgba) {
+        putPixels(x, y, width, height, rgba) {
             const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
             context.putImageData(new ImageData(pixels, width, height), x, y);
             if (this.firstFrameAt === null) {
@@ -259,16 +259,16 @@ const PomarellePage = (() => {
                 document.body.dataset.ready = 'yes';
             }
         },
-        requestFrame(canvas) {
+        requestFrame() {
             if (!frameAsked) {
                 frameAsked = true;
                 requestAnimationFrame(() => {
                     frameAsked = false;
-                    Module._pomarelle_present(canvas);
+                    Module._pomarelle_present();
                 });
             }
         },
-        setCanvasShape(canvas, pieces) {
+        setCanvasShape(pieces) {
             const url = 'url(' + shapeMask(Array.from(pieces)) + ')';
             for (const name of ['maskImage', 'webkitMaskImage']) {
                 stage.style[name] = url;
