@@ -43,7 +43,7 @@ export async function launch() {
     }
     const browser = await puppeteer.launch({
         executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-        headless: true, args, userDataDir: profile,
+        headless: true, args, userDataDir: profile, protocolTimeout: 30000,
     });
     const close = browser.close.bind(browser);
     browser.close = async () => {

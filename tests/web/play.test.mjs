@@ -20,6 +20,8 @@ const kUndo = { x: 273, y: 692 };
 const kSave = { x: 110, y: 692 };
 const kOpen = { x: 70, y: 692 };
 const kSettings = { x: 697, y: 692 };
+const kHelp = { x: 735, y: 692 };
+const kPrint = { x: 148, y: 692 };
 const kStage = { width: 592, height: 673 }; // the exported picture's size
 
 const cli = process.env.POMARELLE_CLI
@@ -197,6 +199,33 @@ describe('the page', () => {
         assert.ok(!(await stagePixels(page)).equals(before));
         await click(page, kUndo);
         assert.ok((await stagePixels(page)).equals(before), 'undone by the button');
+        await page.close();
+    });
+
+    test('a tap makes the page sound; the named part plays through Web Audio', async () => {
+        const page = await freshPage();
+        await page.touchscreen.touchStart(kNose.x, kNose.y);
+        await page.touchscreen.touchEnd();
+        await page.waitForFunction(() => PomarellePage.soundsStarted === 1, { timeout: 5000 });
+        await page.close();
+    });
+
+    test('Help opens the help pages beside the page; Print shows the composed picture', async () => {
+        const page = await freshPage();
+        const helpOpened = browser.waitForTarget((target) =>
+            target.url().endsWith('/quimbly/contents.htm'), { timeout: 5000 });
+        await page.mouse.click(kHelp.x, kHelp.y); // no frame to wait for: the help tab is in front
+        const help = await (await helpOpened).page();
+        assert.match(await help.title(), /./);
+        await help.close();
+        await page.bringToFront(); // a page behind another gets no animation frames
+        // A headless browser's print dialog would hold the page: the test
+        // takes the call in its place.
+        await page.evaluate(() => { window.print = () => { window.printAsked = true; }; });
+        await click(page, kPrint);
+        await page.waitForFunction(() => window.printAsked === true, { timeout: 5000 });
+        const size = await page.$eval('#print-picture', (img) => [img.naturalWidth, img.naturalHeight]);
+        assert.deepEqual(size, [kStage.width, kStage.height]);
         await page.close();
     });
 

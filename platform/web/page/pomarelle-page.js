@@ -242,9 +242,11 @@ const PomarellePage = (() => {
     }
 
     return {
+        // What tests and benchmarks read: when the first frame was on the
+        // canvas, the last sound asked for and how many have started.
         firstFrameAt: null,
         lastSound: null,
-        ready: null,
+        soundsStarted: 0,
 
         setCanvasSize(width, height) {
             stage.width = width;
@@ -319,6 +321,7 @@ const PomarellePage = (() => {
                 playing.buffer = buffer;
                 playing.connect(audio.destination);
                 playing.start();
+                ++this.soundsStarted;
             }, () => sounds.delete(address));
         },
         showMessage(text, caption, error) {
