@@ -13,9 +13,8 @@ EM_JS(void, js_put_pixels, (int x, int y, int width, int height, const void* rgb
     PomarellePage.putPixels(x, y, width, height, HEAPU8.subarray(rgba, rgba + width * height * 4));
 });
 EM_JS(void, js_request_frame, (), { PomarellePage.requestFrame(); });
-EM_JS(void, js_set_canvas_shape, (const int* pieces, int count), {
-    PomarellePage.setCanvasShape(HEAP32.subarray(pieces >> 2, (pieces >> 2) + count * 8));
-});
+EM_JS(void, js_set_canvas_shape, (const int* pieces, int count),
+      { PomarellePage.setCanvasShape(HEAP32.subarray(pieces >> 2, (pieces >> 2) + count * 8)); });
 EM_JS(void, js_set_cursor, (const char* css), { PomarellePage.setCursor(UTF8ToString(css)); });
 EM_JS(int, js_start_timer, (int period, void* owner),
       { return PomarellePage.startTimer(period, owner); });
@@ -27,7 +26,7 @@ EM_JS(void, js_play_wave, (const void* bytes, int size),
       { PomarellePage.playWave(bytes, HEAPU8.slice(bytes, bytes + size)); });
 EM_JS(void, js_show_message, (const char* text, const char* caption, int error),
       { PomarellePage.showMessage(UTF8ToString(text), UTF8ToString(caption), !!error); });
-EM_JS(void, js_ask_save, (const char* folder), { PomarellePage.askSave(UTF8ToString(folder)); });
+EM_JS(void, js_ask_save, (), { PomarellePage.askSave(); });
 EM_JS(void, js_ask_open, (), { PomarellePage.askOpen(); });
 EM_JS(void, js_show_print, (int width, int height, const void* rgba, int percent), {
     PomarellePage.showPrint(width, height, HEAPU8.slice(rgba, rgba + width * height * 4), percent);
@@ -37,7 +36,7 @@ EM_JS(void, js_open_address, (const char* address),
 // A string read from storage comes back in memory from malloc, or null.
 EM_JS(char*, js_storage_read, (const char* key), {
     const value = PomarellePage.storageRead(UTF8ToString(key));
-    if (value === null) {
+    if (value == null) {
         return 0;
     }
     const size = lengthBytesUTF8(value) + 1;
@@ -84,8 +83,8 @@ void PlayWave(const std::uint8_t* bytes, std::size_t size) {
 void ShowMessage(const std::string& text, const std::string& caption, bool error) {
     js_show_message(text.c_str(), caption.c_str(), error ? 1 : 0);
 }
-void AskSave(const std::string& folder) {
-    js_ask_save(folder.c_str());
+void AskSave() {
+    js_ask_save();
 }
 void AskOpen() {
     js_ask_open();

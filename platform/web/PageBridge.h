@@ -30,7 +30,7 @@ void HideHint();
 void PlayWave(const std::uint8_t* bytes, std::size_t size);
 void ShowMessage(const std::string& text, const std::string& caption, bool error);
 
-void AskSave(const std::string& folder);
+void AskSave();
 void AskOpen();
 void ShowPrint(std::int32_t width, std::int32_t height, const std::uint8_t* rgba,
                std::int32_t percentWide);

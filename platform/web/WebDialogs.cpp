@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 std::optional<SaveChoice> WebDialogs::AskSaveFile() {
     if (!save_) {
-        page::AskSave(folder_);
+        page::AskSave();
         return std::nullopt;
     }
     std::error_code error;

@@ -21,14 +21,14 @@ public:
     void AnswerSave(SaveChoice choice) { save_ = std::move(choice); }
     void AnswerOpen(std::string fileName) { open_ = std::move(fileName); }
 
-    void SetInitialFolder(const std::string& folder) override { folder_ = folder; }
+    // Downloads go where the browser puts them: no folder to start in.
+    void SetInitialFolder(const std::string&) override {}
     std::optional<SaveChoice> AskSaveFile() override;
     std::optional<std::string> AskOpenFile() override;
     // The browser's print dialog comes when the picture is ready.
     bool AskPrint() override { return true; }
 
 private:
-    std::string folder_;
     std::optional<SaveChoice> save_;
     std::optional<std::string> open_;
 };

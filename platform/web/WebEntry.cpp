@@ -17,8 +17,8 @@ using namespace pomarelle;
 
 std::unique_ptr<WebPage> thePage;
 
-// The touch mode: a press names a part or button at once, as resting the
-// pointer on it would.
+// What the page's script reports of a pointer; a touch press names the part
+// or button under it at once, as resting the mouse on it would.
 enum PointerKind { kPointerDown = 0, kPointerMove = 1, kPointerUp = 2, kTouchDown = 3 };
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "platform/web/WebPage.h"
 
-#include <exception>
-
 #include "platform/qt/ErrorText.h"
 
 namespace pomarelle {
@@ -19,12 +17,8 @@ WebPage::~WebPage() {
     window_.Host(nullptr);
 }
 
-void WebPage::Run(const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const std::exception& error) {
-        messages_.ShowMessage(ErrorReportText(error.what()), kApplicationTitle, MessageIcon::Error);
-    }
+void WebPage::ReportError(const std::exception& error) {
+    messages_.ShowMessage(ErrorReportText(error.what()), kApplicationTitle, MessageIcon::Error);
 }
 
 } // namespace pomarelle

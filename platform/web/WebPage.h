@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <exception>
 #include <memory>
 
 #include "platform/web/WebCanvasWindow.h"
@@ -32,12 +32,19 @@ public:
     WebCanvasWindow& Window() { return window_; }
     WebDialogs& Dialogs() { return dialogs_; }
     WebSideWindows& SideWindows() { return sideWindows_; }
-    WebMessages& Messages() { return messages_; }
 
     // Runs one call from the page, reporting what escapes it.
-    void Run(const std::function<void()>& work);
+    template <class Work> void Run(Work&& work) {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            ReportError(error);
+        }
+    }
 
 private:
+    void ReportError(const std::exception& error);
+
     WebCanvasWindow window_;
     WebScreen screen_;
     WebHint hint_{window_};

@@ -2,7 +2,8 @@
 
 #include <emscripten.h>
 
-EM_JS(void, js_show_about, (const char* version), { PomarellePage.showAbout(UTF8ToString(version)); });
+EM_JS(void, js_show_about, (const char* version),
+      { PomarellePage.showAbout(UTF8ToString(version)); });
 EM_JS(void, js_show_settings, (int sounds, int hints),
       { PomarellePage.showSettings(!!sounds, !!hints); });
 

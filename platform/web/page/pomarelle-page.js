@@ -333,7 +333,7 @@ const PomarellePage = (() => {
                 box.showModal();
             }
         },
-        askSave(folder) {
+        askSave() {
             saveDialog.showModal();
         },
         askOpen() {
