@@ -90,6 +90,9 @@ const PomarellePage = (() => {
     }
     stage.addEventListener('pointerup', pointerEnd);
     stage.addEventListener('pointercancel', pointerEnd);
+    // A press whose end never came (the capture lost to a dialog, say) ends
+    // there, so that the next press is heard.
+    stage.addEventListener('lostpointercapture', pointerEnd);
     stage.addEventListener('contextmenu', (event) => event.preventDefault());
 
     // The logic's virtual keys: letters and digits as their upper-case code.
