@@ -27,6 +27,23 @@ function(pomarelle_add_resources target)
         string(REGEX REPLACE "^[^=]*=" "" rawfile "${raw}")
         list(APPEND deps ${rawfile})
     endforeach()
+    if(EMSCRIPTEN)
+        # WebAssembly's assembler has no .incbin: the blob becomes C++, and
+        # the packer is the one built for the build machine.
+        list(APPEND args --blob-source)
+        list(TRANSFORM deps REPLACE "^pomarelle-pack$" pomarelle_host_tools)
+        add_custom_command(
+            OUTPUT ${out}/resources_blob.cpp ${out}/resources_table.cpp
+            COMMAND ${POMARELLE_HOST_PACK} ${args}
+            DEPENDS ${deps}
+            COMMENT "Packing resources for ${target}"
+            VERBATIM)
+        set_source_files_properties(${out}/resources_blob.cpp PROPERTIES COMPILE_OPTIONS
+            -Wno-overlength-strings)
+        add_library(${target} OBJECT ${out}/resources_blob.cpp ${out}/resources_table.cpp)
+        target_link_libraries(${target} PUBLIC pomarelle_engine)
+        return()
+    endif()
     add_custom_command(
         OUTPUT ${out}/resources.S ${out}/resources_table.cpp ${out}/resources.bin
         COMMAND pomarelle-pack ${args}

@@ -11,8 +11,13 @@ namespace pomarelle {
 namespace {
 
 // A large picture is sharpened in horizontal bands at once, one thread a
-// band; a band under this many rows is not worth a thread.
+// band; a band under this many rows is not worth a thread. A WebAssembly
+// page without shared memory has no threads: one band, on the caller's.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr std::int32_t kMaxBands = 1;
+#else
 constexpr std::int32_t kMaxBands = 4;
+#endif
 constexpr std::int32_t kMinBandRows = 96;
 
 // What one band works in, kept from call to call so that sharpening the

@@ -8,11 +8,16 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config zlib1g-dev qt6-base-dev qt6-mul
     libcairo2-dev librsvg2-bin nlohmann-json3-dev)
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick pulseaudio pulseaudio-utils sox
     poppler-utils clang libclang-rt-14-dev desktop-file-utils appstream man-db lintian
-    shared-mime-info xdg-utils libfile-mimeinfo-perl)
+    shared-mime-info xdg-utils libfile-mimeinfo-perl emscripten node-acorn chromium)
 
 want=("${BUILD_PACKAGES[@]}")
 if [[ "${1:-}" == "--test" ]]; then
     want+=("${TEST_PACKAGES[@]}")
+    # The web tests' node and npm: a node installed some other way (with its
+    # own npm) is used as it is; Debian's packages otherwise.
+    if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+        want+=(nodejs npm)
+    fi
 fi
 
 missing=()

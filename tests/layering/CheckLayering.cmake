@@ -21,6 +21,8 @@ set(rules
     "platform|platform"
     "platform/posix|platform posix"
     "platform/qt|engine scene side play platform platformqt qt"
+    # The browser's ports; of the Qt layer only its Qt-free error text.
+    "platform/web|engine scene side play platform platformqt"
     "app|engine scene side play platform posix platformqt app qt"
     "cli|engine scene side play platform posix cli"
     "tools|engine scene play platform support"

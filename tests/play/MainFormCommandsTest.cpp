@@ -54,6 +54,32 @@ TEST_F(PlayFixture, WhatEachKindOfLayerAnnounces) {
     }
 }
 
+// A touch press has no hover to rest on: it names what it lands on at once,
+// and resting there afterwards does not name it a second time.
+TEST_F(PlayFixture, ATouchPressNamesAPartOrButtonAtOnceAndOnlyOnce) {
+    struct Case {
+        bool Template;
+        std::int32_t Id;
+        const char* Hint;
+    };
+    const Case cases[] = {{true, ptHat, "Hat"}, {false, 1, "Lemon"}};
+    for (const Case& c : cases) {
+        Start();
+        const TLayer* layer = c.Template ? Template(c.Id) : Button(c.Id);
+        const Point at = Visible(*layer);
+        form->FormTouchDown(at.X, at.Y);
+        EXPECT_TRUE(desk->Hint.Visible) << c.Id;
+        EXPECT_EQ(desk->Hint.Text, c.Hint);
+        EXPECT_EQ(desk->Sound.Played.size(), 1u) << c.Id;
+        Tick(5);
+        EXPECT_EQ(desk->Sound.Played.size(), 1u) << c.Id;
+    }
+    Start();
+    form->FormTouchDown(5, 5); // the backdrop names nothing
+    EXPECT_FALSE(desk->Hint.Visible);
+    EXPECT_TRUE(desk->Sound.Played.empty());
+}
+
 TEST_F(PlayFixture, TheSettingsAreReadAtTheMomentOfTheHover) {
     struct Case {
         bool Sounds, Hints;

@@ -1,0 +1,32 @@
+#include "platform/web/WebPrinter.h"
+
+#include <vector>
+
+#include "engine/GraphicsEx.h"
+#include "platform/web/PageBridge.h"
+
+namespace pomarelle {
+
+void WebPrinter::Draw(const DeviceBitmap& bitmap, std::int32_t right, std::int32_t) {
+    const std::int32_t w = bitmap.Info.Width;
+    const std::int32_t h = bitmap.Info.Height < 0 ? -bitmap.Info.Height : bitmap.Info.Height;
+    if (w <= 0 || h <= 0 || bitmap.Bits.size() < std::size_t(bitmap.RowBytes) * std::size_t(h)) {
+        return;
+    }
+    std::vector<std::uint8_t> rgba(std::size_t(w) * std::size_t(h) * 4);
+    std::uint8_t* out = rgba.data();
+    for (std::int32_t y = 0; y < h; ++y) {
+        // Rows are stored bottom up unless the height is negative.
+        const std::int32_t row = bitmap.Info.Height < 0 ? y : h - 1 - y;
+        const std::uint8_t* in = bitmap.Bits.data() + std::size_t(row) * bitmap.RowBytes;
+        for (std::int32_t x = 0; x < w; ++x, in += 3, out += 4) {
+            out[0] = in[2];
+            out[1] = in[1];
+            out[2] = in[0];
+            out[3] = 255;
+        }
+    }
+    page::ShowPrint(w, h, rgba.data(), std::int32_t(std::int64_t(right) * 100 / kPageWidth));
+}
+
+} // namespace pomarelle
