@@ -35,6 +35,7 @@ ExternalProject_Add(pomarelle_host_tools
 
 include(PomarelleResources)
 add_subdirectory(platform)
+add_subdirectory(platform/posix)
 add_subdirectory(engine)
 add_subdirectory(resources)
 add_subdirectory(scene)

@@ -1,5 +1,6 @@
 #include "platform/web/WebPage.h"
 
+#include "platform/posix/XdgFolders.h"
 #include "platform/qt/ErrorText.h"
 
 namespace pomarelle {
@@ -9,6 +10,12 @@ WebPage::WebPage() {
                                                   messages_, dialogs_, printer_, store_, desktop_,
                                                   files_, sideWindows_});
     sideWindows_.SetSettings(form_->Settings());
+    // A page has no clean close (its tab just goes), so the last pictures
+    // always come back, and every change is kept in the browser's storage.
+    autosave_ = std::make_unique<TAutosave>(form_->Stage(), StateFolder());
+    autosave_->Restore();
+    autosave_->BeginRun();
+    form_->KeepWith(*autosave_);
     window_.Host(form_.get());
     form_->FormShow();
 }

@@ -15,6 +15,7 @@
 #include "platform/web/WebSettingsStore.h"
 #include "platform/web/WebSideWindows.h"
 #include "platform/web/WebSound.h"
+#include "play/Autosave.h"
 #include "play/MainForm.h"
 
 namespace pomarelle {
@@ -57,6 +58,7 @@ private:
     WebFileSystem files_;
     WebSideWindows sideWindows_{store_};
     std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<TAutosave> autosave_;
 };
 
 } // namespace pomarelle

@@ -22,7 +22,7 @@ set(rules
     "platform/posix|platform posix"
     "platform/qt|engine scene side play platform platformqt qt"
     # The browser's ports; of the Qt layer only its Qt-free error text.
-    "platform/web|engine scene side play platform platformqt"
+    "platform/web|engine scene side play platform posix platformqt"
     "app|engine scene side play platform posix platformqt app qt"
     "cli|engine scene side play platform posix cli"
     "tools|engine scene play platform support"

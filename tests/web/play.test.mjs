@@ -314,8 +314,12 @@ describe('the page', () => {
         });
     }
 
-    test('settings and files under the home folder are kept across a reload', async () => {
+    test('settings, the pictures and files under the home folder are kept across a reload', async () => {
         const page = await freshPage();
+        await mouseDrag(page, kNose, kOnFruit);
+        const decorated = await stagePixels(page);
+        // The autosave is written on a timer tick about a second after the change.
+        await new Promise((resolve) => setTimeout(resolve, 1500));
         await click(page, kSettings);
         await page.waitForSelector('#settings[open]');
         assert.equal(await page.$eval('#settings-sounds', (box) => box.checked), true);
@@ -330,6 +334,8 @@ describe('the page', () => {
         }));
         await page.reload();
         await page.waitForSelector('body[data-ready="yes"]');
+        await settle(page);
+        assert.ok((await stagePixels(page)).equals(decorated), 'the decorated fruit came back');
         assert.equal(await page.evaluate(() =>
             FS.readFile('/home/web_user/.local/state/pomarelle/kept', { encoding: 'utf8' })), 'kept');
         await click(page, kSettings);
