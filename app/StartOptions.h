@@ -13,11 +13,12 @@ struct StartOptions {
     enum class Action { Play, Print, Wrong };
     Action What = Action::Play;
     std::optional<std::string> Document;
-    std::string Text; // Print: for standard output; Wrong: for standard error
+    std::string Text;                    // Print: for standard output; Wrong: for standard error
+    std::optional<std::string> Language; // --language, as one of the toy's codes
 };
 
-// Reads the arguments after the program's name: --help (-h), --version, and
-// at most one document path; "--" ends the options.
+// Reads the arguments after the program's name: --help (-h), --version,
+// --language CODE, and at most one document path; "--" ends the options.
 StartOptions ReadStartOptions(std::span<const std::string> args);
 
 // The exit status of a wrong command line.

@@ -20,7 +20,7 @@ bool Has(const TLayer* layer, std::uint32_t flag) {
 
 TMainForm::TMainForm(PlayPorts ports)
     : ports_(ports), help_(ports.Desktop, ports.Files),
-      hover_(ports.Window, ports.Hint, ports.Sound, settings_),
+      hover_(ports.Window, ports.Hint, ports.Sound, ports.Files, settings_),
       stage_(ports.Screen.Width(), ports.Screen.Height(), ports.Messages),
       pointer_(ports.Window, ports.Timer, stage_.Pictures(), *this),
       backBuffer_(std::make_unique<TGraphicsEx>(kDesignWidth, kDesignHeight + 1)) {
