@@ -20,9 +20,13 @@ std::vector<std::uint8_t> ReadClip(const IFileSystem& files, const std::string& 
         return {};
     }
     std::ifstream in(*path, std::ios::binary);
+    if (!in) {
+        return {};
+    }
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                     std::istreambuf_iterator<char>());
-    if (!in.eof() || !ParseWave(bytes)) {
+    // A clip cut short or damaged would play as noise or not at all.
+    if (!ParseWave(bytes)) {
         return {};
     }
     return bytes;
