@@ -13,6 +13,10 @@ constexpr std::int32_t kOkBottomGap = 7;
 constexpr std::int32_t kIconBelowVersion = 10;
 constexpr std::int32_t kWebSiteTag = 0;
 constexpr std::int32_t kContactTag = 1;
+// The maker's line the build comes with, named for the catalogues; a line
+// chosen at configure time has no translation and shows as it is.
+[[maybe_unused]] constexpr const char* kDefaultMakerLine =
+    TextSource("About", "Made with love for little artists");
 
 TSideControl Label(std::string name, std::string caption, std::int32_t left, std::int32_t top,
                    std::int32_t width) {
@@ -62,7 +66,7 @@ TfrmAbout::TfrmAbout(AboutPorts ports, Rect owner) : ports_(ports) {
     const TSideControl version =
         Label("lblVersion", Tr("About", "Version") + " " POMARELLE_VERSION, 100, 48, 53);
     AddControl(version);
-    AddControl(Label("Label4", MakerLine(), 100, 64, 158));
+    AddControl(Label("Label4", Texts().Translate("About", MakerLine().c_str()), 100, 64, 158));
     AddControl(
         Link("Label5",
              WebSiteAddress().empty() ? Texts().Translate("About", kHelpCaption) : WebSiteAddress(),

@@ -19,6 +19,10 @@
         <source>For parents</source>
         <translation>Für Eltern</translation>
     </message>
+    <message>
+        <source>Made with love for little artists</source>
+        <translation>Mit Liebe für kleine Künstler</translation>
+    </message>
 </context>
 <context>
     <name>Buttons</name>

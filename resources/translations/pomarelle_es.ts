@@ -19,6 +19,10 @@
         <source>For parents</source>
         <translation>Para los padres</translation>
     </message>
+    <message>
+        <source>Made with love for little artists</source>
+        <translation>Con cariño, para pequeños artistas</translation>
+    </message>
 </context>
 <context>
     <name>Buttons</name>

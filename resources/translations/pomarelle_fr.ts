@@ -19,6 +19,10 @@
         <source>For parents</source>
         <translation>Pour les parents</translation>
     </message>
+    <message>
+        <source>Made with love for little artists</source>
+        <translation>Avec amour, pour les petits artistes</translation>
+    </message>
 </context>
 <context>
     <name>Buttons</name>

@@ -19,6 +19,10 @@
         <source>For parents</source>
         <translation>Per i genitori</translation>
     </message>
+    <message>
+        <source>Made with love for little artists</source>
+        <translation>Fatto con amore per i piccoli artisti</translation>
+    </message>
 </context>
 <context>
     <name>Buttons</name>

@@ -19,6 +19,10 @@
         <source>For parents</source>
         <translation>Voor ouders</translation>
     </message>
+    <message>
+        <source>Made with love for little artists</source>
+        <translation>Met liefde, voor kleine kunstenaars</translation>
+    </message>
 </context>
 <context>
     <name>Buttons</name>

@@ -19,6 +19,10 @@
         <source>For parents</source>
         <translation>Para os pais</translation>
     </message>
+    <message>
+        <source>Made with love for little artists</source>
+        <translation>Com carinho, para pequenos artistas</translation>
+    </message>
 </context>
 <context>
     <name>Buttons</name>
