@@ -248,7 +248,7 @@ RMS_SET_DB=-19.5   # the English set's level: no other language is louder
 ESPEAK_VARIANT=f2  # espeak-ng's female variant, the closest to the English voice
 ESPEAK_RATE=120    # words per minute (espeak-ng's default is 175)
 ESPEAK_PITCH=62    # 0-99, default 50: a little higher, as the English set is
-IT_STRETCH=1.15    # festival's duration stretch for the Italian voice (>1 is slower)
+IT_STRETCH=1.6     # festival's duration stretch for the Italian voice (>1 is slower)
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
