@@ -1,5 +1,7 @@
 #include "app/StartOptions.h"
 
+#include "side/LanguageChoice.h"
+
 namespace pomarelle {
 
 namespace {
@@ -21,6 +23,10 @@ Options:
                  Open, Save, Print, Help, Options and About do nothing
   -h, --help     show this text and leave
   --version      show the version and leave
+  --language CODE
+                 speak and write in this language: en, de, fr, es, it,
+                 pt_BR or nl (without it, the settings' Language, else the
+                 desktop's language, else English)
   --             end of options: the next argument is the document
 
 A parent can make full screen and the lock the default with
@@ -30,9 +36,23 @@ The command-line companion, pomarelle-cli, exports, lists and checks scene
 documents without a display.
 )";
 
+StartOptions Leave(StartOptions::Action what, std::string text) {
+    StartOptions options;
+    options.What = what;
+    options.Text = std::move(text);
+    return options;
+}
+
 StartOptions Wrong(const std::string& text) {
-    return {StartOptions::Action::Wrong, std::nullopt,
-            "pomarelle: " + text + "\nTry 'pomarelle --help'.\n"};
+    return Leave(StartOptions::Action::Wrong, "pomarelle: " + text + "\nTry 'pomarelle --help'.\n");
+}
+
+std::string LanguageList() {
+    std::string list;
+    for (std::string_view code : kLanguages) {
+        list += (list.empty() ? "" : " ") + std::string(code);
+    }
+    return list;
 }
 
 } // namespace
@@ -40,14 +60,30 @@ StartOptions Wrong(const std::string& text) {
 StartOptions ReadStartOptions(std::span<const std::string> args) {
     StartOptions options;
     bool optionsEnded = false;
-    for (const std::string& arg : args) {
-        if (!optionsEnded && arg == "--") {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (!optionsEnded && (arg == "--language" || arg.starts_with("--language="))) {
+            std::string code;
+            if (arg == "--language") {
+                if (i + 1 == args.size()) {
+                    return Wrong("--language needs a language code");
+                }
+                code = args[++i];
+            } else {
+                code = arg.substr(arg.find('=') + 1);
+            }
+            options.Language = MatchLanguage(code);
+            if (!options.Language) {
+                return Wrong("unknown language '" + code + "' (the toy speaks " + LanguageList() +
+                             ")");
+            }
+        } else if (!optionsEnded && arg == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && (arg == "--help" || arg == "-h")) {
-            return {StartOptions::Action::Print, std::nullopt, std::string(kHelp)};
+            return Leave(StartOptions::Action::Print, std::string(kHelp));
         } else if (!optionsEnded && arg == "--version") {
-            return {StartOptions::Action::Print, std::nullopt,
-                    std::string("pomarelle ") + POMARELLE_VERSION + "\n"};
+            return Leave(StartOptions::Action::Print,
+                         std::string("pomarelle ") + POMARELLE_VERSION + "\n");
         } else if (!optionsEnded && arg == "--continue") {
             options.Continue = true;
         } else if (!optionsEnded && arg == "--full-screen") {

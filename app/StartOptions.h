@@ -17,11 +17,12 @@ struct StartOptions {
     bool Continue = false;   // restore the autosave even after a clean close
     bool FullScreen = false; // cover the whole screen
     bool Lock = false;       // the parent's lock
+    std::optional<std::string> Language; // --language, as one of the toy's codes
 };
 
 // Reads the arguments after the program's name: --help (-h), --version,
-// --continue, --full-screen, --lock, and at most one document path; "--"
-// ends the options.
+// --continue, --full-screen, --lock, --language CODE, and at most one
+// document path; "--" ends the options.
 StartOptions ReadStartOptions(std::span<const std::string> args);
 
 // The exit status of a wrong command line.

@@ -32,10 +32,12 @@
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtSideWindows.h"
+#include "platform/qt/QtTexts.h"
 #include "play/Autosave.h"
 #include "play/FullScreenAccessibleView.h"
 #include "play/FullScreenHost.h"
 #include "play/MainForm.h"
+#include "side/LanguageChoice.h"
 
 namespace {
 
@@ -179,6 +181,11 @@ int main(int argc, char** argv) {
     ErrorReportingApplication application(qtArgc, argv);
     SetUpApplication(application);
     Ports ports;
+    // The language is chosen once, before anything shows a text.
+    const QtTexts texts(ChooseLanguage(options.Language, ReadLanguageSetting(ports.Settings),
+                                       QtTexts::DesktopLanguages()),
+                        QtTexts::CatalogueFolders());
+    UseTexts(&texts);
     if (const char* pdf = std::getenv("POMARELLE_PRINT_TO_PDF"); pdf && *pdf) {
         ports.Printer.PrintToPdf(pdf); // tests print to a file instead of a queue
     }

@@ -7,6 +7,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/Texts.h"
+
 namespace pomarelle {
 
 namespace {
@@ -84,10 +86,12 @@ void WriteFileOrReport(const std::string& path, std::span<const std::uint8_t> by
     case WriteResult::Ok:
         break;
     case WriteResult::CantCreate:
-        messages.ShowMessage("Can't create the file", "Error", MessageIcon::Error);
+        messages.ShowMessage(Tr("Messages", "Can't create the file"), Tr("Messages", "Error"),
+                             MessageIcon::Error);
         break;
     case WriteResult::CantWrite:
-        messages.ShowMessage("Can't write to file", "Error", MessageIcon::Error);
+        messages.ShowMessage(Tr("Messages", "Can't write to file"), Tr("Messages", "Error"),
+                             MessageIcon::Error);
         break;
     }
 }

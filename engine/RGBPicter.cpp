@@ -8,6 +8,7 @@
 #include "engine/Numbers.h"
 #include "engine/Zlib.h"
 #include "engine/formats/BmpFormat.h"
+#include "platform/Texts.h"
 
 namespace pomarelle {
 
@@ -17,7 +18,8 @@ namespace {
 constexpr std::size_t kMaxInflatedPicture = 256u * 1024 * 1024;
 
 void ReportLoadFailure(IMessages& messages) {
-    messages.ShowMessage("Error loading image", "Error", MessageIcon::None);
+    messages.ShowMessage(Tr("Messages", "Error loading image"), Tr("Messages", "Error"),
+                         MessageIcon::None);
 }
 
 } // namespace

@@ -7,13 +7,15 @@
 #include "engine/Drawing.h"
 #include "engine/Numbers.h"
 #include "engine/formats/BmpRowStream.h"
+#include "platform/Texts.h"
 
 namespace pomarelle {
 
 namespace {
 
 void ReportLoadFailure(IMessages& messages) {
-    messages.ShowMessage("Error loading image", "Error", MessageIcon::None);
+    messages.ShowMessage(Tr("Messages", "Error loading image"), Tr("Messages", "Error"),
+                         MessageIcon::None);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/Texts.h"
+
 namespace pomarelle {
 
 namespace {
@@ -14,9 +16,13 @@ struct Shortcut {
     bool ByDesktop = false;
 };
 
+// The context under which the hint names stand in the catalogues; the table
+// spells it out for the tools that gather the texts.
+constexpr const char* kHints = "Hints";
+
 struct Entry {
     std::int32_t Id;
-    const char* Name;
+    const char* Name; // English; shown in the run's language
     const char* Sound;
     Shortcut Keys;
 };
@@ -26,36 +32,36 @@ constexpr Shortcut Ctrl(char letter) {
 }
 
 constexpr std::array<Entry, 30> kEntries = {{
-    {1, "Lemon", "SndLemon", {}},
-    {2, "Cherry", "SndCherry", {}},
-    {3, "Apple", "SndApple", {}},
-    {4, "Pumpkin", "SndPumpkin", {}},
-    {5, "Peach", "SndPeach", {}},
-    {6, "Pineapple", "SndPineapple", {}},
-    {7, "Tomato", "SndTomato", {}},
-    {8, "Orange", "SndOrange", {}},
-    {9, "Watermelon", "SndWatermelon", {}},
-    {10, "Pear", "SndPear", {}},
-    {cmClose, "Close", "", {vkF4, false, true}},
-    {cmNew, "New", "", Ctrl('N')},
-    {cmSave, "Save", "", Ctrl('S')},
-    {cmPrint, "Print", "", Ctrl('P')},
-    {cmUndo, "Undo", "", Ctrl('Z')},
-    {cmRedo, "Redo", "", Ctrl('Y')},
-    {cmOpen, "Open", "", Ctrl('O')},
-    {cmSettings, "Options", "", {}},
-    {cmHelp, "Help", "", {vkF1, false, false}},
-    {ptBowTie, "Bow tie", "SndBowtie", {}},
-    {ptEar, "Ear", "SndEar", {}},
-    {ptEye, "Eye", "SndEye", {}},
-    {ptEyebrow, "Eyebrow", "SndEyebrow", {}},
-    {ptHat, "Hat", "SndHat", {}},
-    {ptMustache, "Mustache", "SndMustache", {}},
-    {ptPocket, "a pocket with the handkerchief", "SndPocket", {}},
-    {ptWalkingStick, "Walking stick", "SndWalkingstick", {}},
-    {ptWatch, "Watch", "SndWatch", {}},
-    {ptNose, "Nose", "SndNose", {}},
-    {ptMouth, "Mouth", "SndMouth", {}},
+    {1, TextSource("Hints", "Lemon"), "SndLemon", {}},
+    {2, TextSource("Hints", "Cherry"), "SndCherry", {}},
+    {3, TextSource("Hints", "Apple"), "SndApple", {}},
+    {4, TextSource("Hints", "Pumpkin"), "SndPumpkin", {}},
+    {5, TextSource("Hints", "Peach"), "SndPeach", {}},
+    {6, TextSource("Hints", "Pineapple"), "SndPineapple", {}},
+    {7, TextSource("Hints", "Tomato"), "SndTomato", {}},
+    {8, TextSource("Hints", "Orange"), "SndOrange", {}},
+    {9, TextSource("Hints", "Watermelon"), "SndWatermelon", {}},
+    {10, TextSource("Hints", "Pear"), "SndPear", {}},
+    {cmClose, TextSource("Hints", "Close"), "", {vkF4, false, true}},
+    {cmNew, TextSource("Hints", "New"), "", Ctrl('N')},
+    {cmSave, TextSource("Hints", "Save"), "", Ctrl('S')},
+    {cmPrint, TextSource("Hints", "Print"), "", Ctrl('P')},
+    {cmUndo, TextSource("Hints", "Undo"), "", Ctrl('Z')},
+    {cmRedo, TextSource("Hints", "Redo"), "", Ctrl('Y')},
+    {cmOpen, TextSource("Hints", "Open"), "", Ctrl('O')},
+    {cmSettings, TextSource("Hints", "Options"), "", {}},
+    {cmHelp, TextSource("Hints", "Help"), "", {vkF1, false, false}},
+    {ptBowTie, TextSource("Hints", "Bow tie"), "SndBowtie", {}},
+    {ptEar, TextSource("Hints", "Ear"), "SndEar", {}},
+    {ptEye, TextSource("Hints", "Eye"), "SndEye", {}},
+    {ptEyebrow, TextSource("Hints", "Eyebrow"), "SndEyebrow", {}},
+    {ptHat, TextSource("Hints", "Hat"), "SndHat", {}},
+    {ptMustache, TextSource("Hints", "Mustache"), "SndMustache", {}},
+    {ptPocket, TextSource("Hints", "a pocket with the handkerchief"), "SndPocket", {}},
+    {ptWalkingStick, TextSource("Hints", "Walking stick"), "SndWalkingstick", {}},
+    {ptWatch, TextSource("Hints", "Watch"), "SndWatch", {}},
+    {ptNose, TextSource("Hints", "Nose"), "SndNose", {}},
+    {ptMouth, TextSource("Hints", "Mouth"), "SndMouth", {}},
 }};
 
 const Entry* Find(std::int32_t id) {
@@ -68,7 +74,10 @@ const Entry* Find(std::int32_t id) {
 }
 
 std::string KeyText(const Shortcut& s) {
-    std::string text = s.ByDesktop ? "Alt+" : s.Ctrl ? "Ctrl+" : "";
+    // The modifier keys carry the names printed on the keyboards of the language.
+    std::string text = s.ByDesktop ? Tr("Keys", "Alt") + "+"
+                       : s.Ctrl    ? Tr("Keys", "Ctrl") + "+"
+                                   : "";
     if (s.Key >= vkF1 && s.Key < vkF1 + 12) {
         text += "F" + std::to_string(s.Key - vkF1 + 1);
     } else {
@@ -84,7 +93,7 @@ std::string HintText(std::int32_t id) {
     if (e == nullptr) {
         return "";
     }
-    std::string text = e->Name;
+    std::string text = Texts().Translate(kHints, e->Name);
     if (e->Keys.Key != 0) {
         // Two spaces stand before the parenthesis.
         text += "  (" + KeyText(e->Keys) + ")";

@@ -1,13 +1,12 @@
 #include "play/HoverAnnouncer.h"
 
-#include "engine/DataResources.h"
 #include "play/CommandTable.h"
 
 namespace pomarelle {
 
 THoverAnnouncer::THoverAnnouncer(IWindow& window, IHint& hint, ISound& sound,
-                                 const TSettings& settings)
-    : window_(window), hint_(hint), sound_(sound), settings_(settings) {}
+                                 const IFileSystem& files, const TSettings& settings)
+    : window_(window), hint_(hint), sound_(sound), spokenNames_(files), settings_(settings) {}
 
 void THoverAnnouncer::mainTimerTimer(const TLayer* resting) {
     if (placedHintTicks_ > 0 && --placedHintTicks_ == 0) {
@@ -71,7 +70,7 @@ void THoverAnnouncer::HideHint() {
 }
 
 void THoverAnnouncer::PlaySoundResource(const std::string& name) {
-    if (const auto wave = FindDataResource(name)) {
+    if (const auto wave = spokenNames_.Find(name)) {
         sound_.PlayWave(*wave);
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/Hint.h"
 #include "platform/Sound.h"
 #include "platform/Window.h"
+#include "play/SpokenNames.h"
 #include "scene/ListOfLayers.h"
 #include "side/Settings.h"
 
@@ -24,7 +25,8 @@ public:
     // the click is followed by neither hint nor sound.
     static constexpr std::int32_t kQuietTicks = 50;
 
-    THoverAnnouncer(IWindow& window, IHint& hint, ISound& sound, const TSettings& settings);
+    THoverAnnouncer(IWindow& window, IHint& hint, ISound& sound, const IFileSystem& files,
+                    const TSettings& settings);
 
     // The pointer came to rest on a new layer: counting starts again.
     void Restart() { ticks_ = 0; }
@@ -50,6 +52,7 @@ private:
     IWindow& window_;
     IHint& hint_;
     ISound& sound_;
+    TSpokenNames spokenNames_;
     const TSettings& settings_;
     void Announce(const TLayer& layer, const Point* hintPlace);
 

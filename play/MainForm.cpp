@@ -34,7 +34,8 @@ TMainForm::TMainForm(PlayPorts ports)
 
 TMainForm::TMainForm(PlayPorts ports, double scale)
     : ports_(ports), help_(ports.Desktop, ports.Files),
-      hover_(ports.Window, ports.Hint, ports.Sound, settings_), stage_(scale, ports.Messages),
+      hover_(ports.Window, ports.Hint, ports.Sound, ports.Files, settings_),
+      stage_(scale, ports.Messages),
       pointer_(ports.Window, ports.Timer, stage_.Pictures(), *this),
       backBuffer_(BackBufferFor(stage_)), ring_(stage_), keys_(stage_, ring_, *this),
       accessibility_(stage_, ring_) {

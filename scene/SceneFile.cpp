@@ -9,13 +9,14 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/Zlib.h"
+#include "platform/Texts.h"
 
 namespace pomarelle {
 
 namespace {
 
 void ShowError(IMessages& messages, const std::string& text) {
-    messages.ShowMessage(text, "Error", MessageIcon::Error);
+    messages.ShowMessage(text, Tr("Messages", "Error"), MessageIcon::Error);
 }
 
 // Closes a descriptor when it goes out of scope.
@@ -68,10 +69,10 @@ void SaveScene(const TFruitLists& fruits, const std::string& fileName, std::int3
     case WriteResult::Ok:
         break;
     case WriteResult::CantCreate:
-        ShowError(messages, "Can't create the file");
+        ShowError(messages, Tr("Messages", "Can't create the file"));
         break;
     case WriteResult::CantWrite:
-        ShowError(messages, "Can't write to file");
+        ShowError(messages, Tr("Messages", "Can't write to file"));
         break;
     }
 }
@@ -83,10 +84,10 @@ void LoadScene(const TFruitLists& fruits, const std::string& fileName, std::int3
     case ReadOutcome::Ok:
         break;
     case ReadOutcome::CantOpen:
-        ShowError(messages, "Can't open the file");
+        ShowError(messages, Tr("Messages", "Can't open the file"));
         return;
     case ReadOutcome::CantRead:
-        ShowError(messages, "Can't read the file");
+        ShowError(messages, Tr("Messages", "Can't read the file"));
         return;
     }
     const TSceneDecodeResult decoded = DecodeScene(bytes, paletteCount);
@@ -95,7 +96,7 @@ void LoadScene(const TFruitLists& fruits, const std::string& fileName, std::int3
         throw ZlibError(decoded.ZlibText);
     }
     if (!decoded.Ok()) {
-        ShowError(messages, "Can't read the file");
+        ShowError(messages, Tr("Messages", "Can't read the file"));
         return;
     }
     RebuildFruits(decoded.Document, fruits, paletteBase);

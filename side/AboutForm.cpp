@@ -1,5 +1,6 @@
 #include "side/AboutForm.h"
 
+#include "platform/Texts.h"
 #include "side/Help.h"
 
 namespace pomarelle {
@@ -12,6 +13,10 @@ constexpr std::int32_t kOkBottomGap = 7;
 constexpr std::int32_t kIconBelowVersion = 10;
 constexpr std::int32_t kWebSiteTag = 0;
 constexpr std::int32_t kContactTag = 1;
+// The maker's line the build comes with, named for the catalogues; a line
+// chosen at configure time has no translation and shows as it is.
+[[maybe_unused]] constexpr const char* kDefaultMakerLine =
+    TextSource("About", "Made with love for little artists");
 
 TSideControl Label(std::string name, std::string caption, std::int32_t left, std::int32_t top,
                    std::int32_t width) {
@@ -58,13 +63,18 @@ const std::string& TfrmAbout::MakerLine() {
 }
 
 TfrmAbout::TfrmAbout(AboutPorts ports, Rect owner) : ports_(ports) {
-    const TSideControl version = Label("lblVersion", "Version " POMARELLE_VERSION, 100, 48, 53);
+    const TSideControl version =
+        Label("lblVersion", Tr("About", "Version") + " " POMARELLE_VERSION, 100, 48, 53);
     AddControl(version);
-    AddControl(Label("Label4", MakerLine(), 100, 64, 158));
-    AddControl(Link("Label5", WebSiteAddress().empty() ? kHelpCaption : WebSiteAddress(), 100, 80,
-                    123, kWebSiteTag));
-    AddControl(Link("Label6", ContactAddress().empty() ? kForParentsCaption : "Contact us", 100, 96,
-                    ContactAddress().empty() ? 60 : 51, kContactTag));
+    AddControl(Label("Label4", Texts().Translate("About", MakerLine().c_str()), 100, 64, 158));
+    AddControl(
+        Link("Label5",
+             WebSiteAddress().empty() ? Texts().Translate("About", kHelpCaption) : WebSiteAddress(),
+             100, 80, 123, kWebSiteTag));
+    AddControl(Link("Label6",
+                    ContactAddress().empty() ? Texts().Translate("About", kForParentsCaption)
+                                             : Tr("About", "Contact us"),
+                    100, 96, ContactAddress().empty() ? 60 : 51, kContactTag));
     TSideControl bevel;
     bevel.Name = "Bevel1";
     bevel.Kind = TControlKind::Bevel;
@@ -84,7 +94,7 @@ TfrmAbout::TfrmAbout(AboutPorts ports, Rect owner) : ports_(ports) {
     TSideControl ok;
     ok.Name = "btnOk";
     ok.Kind = TControlKind::PushButton;
-    ok.Caption = "&OK";
+    ok.Caption = Tr("Buttons", "&OK");
     ok.Width = kOkWidth;
     ok.Height = kOkHeight;
     ok.Left = (Frame().Width() - kOkWidth) / 2;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Desktop.h"
+#include "platform/Texts.h"
 #include "side/SideForm.h"
 
 namespace pomarelle {
@@ -31,8 +32,8 @@ public:
     // front page for the web site, the page for parents for the contact.
     static const std::string& WebSiteAddress();
     static const std::string& ContactAddress();
-    static constexpr const char* kHelpCaption = "Pomarelle help";
-    static constexpr const char* kForParentsCaption = "For parents";
+    static constexpr const char* kHelpCaption = TextSource("About", "Pomarelle help");
+    static constexpr const char* kForParentsCaption = TextSource("About", "For parents");
     static const std::string& MakerLine();
 
     // owner: the main window's rectangle on the screen, to centre over.

@@ -1,21 +1,21 @@
 #include "side/Help.h"
 
+#include "platform/Texts.h"
+#include "side/DataFiles.h"
+
 namespace pomarelle {
 
 std::optional<std::string> FindHelpPage(const IFileSystem& files, std::string_view page) {
-    // The program folder may come with a closing slash; the page follows one slash.
-    std::string programFolder = files.ProgramFolder();
-    while (!programFolder.empty() && programFolder.back() == '/') {
-        programFolder.pop_back();
-    }
-    const std::string path = std::string(THelp::kDocument) + "/" + std::string(page);
-    for (const std::string& candidate :
-         {programFolder + "/" + path, programFolder + "/../share/pomarelle/" + path}) {
-        if (files.Exists(candidate)) {
-            return candidate;
+    // A language's pages stand in a folder named after it; English, and any
+    // page a language lacks, at the top of the document.
+    const std::string document = std::string(THelp::kDocument) + "/";
+    const std::string language = Texts().Language();
+    if (language != "en") {
+        if (auto found = FindDataFile(files, document + language + "/" + std::string(page))) {
+            return found;
         }
     }
-    return std::nullopt;
+    return FindDataFile(files, document + std::string(page));
 }
 
 void THelp::ShowHelp() {

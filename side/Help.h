@@ -13,7 +13,8 @@ namespace pomarelle {
 // program (a build tree) and in the installed data folder; when it is not
 // found, every request does nothing, silently.
 // Where a page of the help document lies: beside the program (a build tree)
-// or in the installed data folder; none when neither holds it.
+// or in the installed data folder, in the run's language when the document
+// has the page in it and in English otherwise; none when neither holds it.
 std::optional<std::string> FindHelpPage(const IFileSystem& files, std::string_view page);
 
 class THelp {

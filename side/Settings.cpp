@@ -44,4 +44,17 @@ void SaveSettings(const TSettings& settings, ISettingsStore& store) {
     key->Close();
 }
 
+std::optional<std::string> ReadLanguageSetting(ISettingsStore& store) {
+    auto key = store.OpenForReading(kSettingsKey);
+    if (!key) {
+        return std::nullopt;
+    }
+    auto language = key->ReadString(kLanguageSetting);
+    key->Close();
+    if (language && language->empty()) {
+        return std::nullopt;
+    }
+    return language;
+}
+
 } // namespace pomarelle

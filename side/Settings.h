@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/Desktop.h"
@@ -34,5 +35,12 @@ void LoadSettings(TSettings& settings, ISettingsStore& store, const IFileSystem&
 // Writes the three values the toy changes; the parent's flags are left as
 // stored. A failure ends the writing silently.
 void SaveSettings(const TSettings& settings, ISettingsStore& store);
+
+// The language the toy is set to speak, under the same key: a string such as
+// "de" or "pt_BR", which the companion sets and the toy only reads (its
+// writes keep it). None when it is missing, empty or not a string: the toy
+// then follows the desktop.
+inline constexpr const char* kLanguageSetting = "Language";
+std::optional<std::string> ReadLanguageSetting(ISettingsStore& store);
 
 } // namespace pomarelle

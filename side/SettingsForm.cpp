@@ -1,6 +1,7 @@
 #include "side/SettingsForm.h"
 
 #include "engine/Drawing.h"
+#include "platform/Texts.h"
 
 namespace pomarelle {
 
@@ -45,12 +46,12 @@ bool Ticked(const TSideControl* box) {
 
 TfrmSettings::TfrmSettings(SettingsPorts ports, TSettings& settings, Rect owner)
     : ports_(ports), settings_(settings) {
-    AddControl(CheckBox("chkSounds", "&Sounds", 16, 89, settings.stnPlaySounds));
-    AddControl(CheckBox("chkShowhints", "Show &hints", 40, 97, settings.stnShowHints));
+    AddControl(CheckBox("chkSounds", Tr("Settings", "&Sounds"), 16, 89, settings.stnPlaySounds));
+    AddControl(CheckBox("chkShowhints", Tr("Settings", "Show &hints"), 40, 97, settings.stnShowHints));
 
     // The two buttons centred side by side with a small gap between them.
-    TSideControl ok = Button("btnOk", "&OK", 63);
-    TSideControl cancel = Button("btnCancel", "&Cancel", 159);
+    TSideControl ok = Button("btnOk", Tr("Buttons", "&OK"), 63);
+    TSideControl cancel = Button("btnCancel", Tr("Buttons", "&Cancel"), 159);
     ok.Left = (kWindowWidth - (ok.Width + kButtonGap + cancel.Width)) / 2;
     cancel.Left = ok.Left + ok.Width + kButtonGap;
     ok.Default = true;

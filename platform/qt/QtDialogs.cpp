@@ -5,6 +5,7 @@
 #include <array>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 
@@ -15,30 +16,33 @@ namespace pomarelle {
 namespace {
 
 struct FileType {
-    const char* Shown;
+    const char* Shown; // English; shown in the run's language
     const char* Suffix;
 };
 
 // In the order of SaveKind. Qt reads the pattern from the parentheses;
 // HideNameFilterDetails shows the names alone.
 constexpr std::array<FileType, 5> kSaveTypes{{
-    {"Save data - *.vmq", "vmq"},
-    {"Save as picter - *.bmp", "bmp"},
-    {"Save a fruit - *.bmp", "bmp"},
-    {"Save as picter - *.png", "png"},
-    {"Save a fruit - *.png", "png"},
+    {QT_TRANSLATE_NOOP("Dialogs", "Save data - *.vmq"), "vmq"},
+    {QT_TRANSLATE_NOOP("Dialogs", "Save as picter - *.bmp"), "bmp"},
+    {QT_TRANSLATE_NOOP("Dialogs", "Save a fruit - *.bmp"), "bmp"},
+    {QT_TRANSLATE_NOOP("Dialogs", "Save as picter - *.png"), "png"},
+    {QT_TRANSLATE_NOOP("Dialogs", "Save a fruit - *.png"), "png"},
 }};
 
+QString Shown(const FileType& type) {
+    return QCoreApplication::translate("Dialogs", type.Shown);
+}
+
 QString Filter(const FileType& type) {
-    return QStringLiteral("%1 (*.%2)")
-        .arg(QString::fromLatin1(type.Shown), QString::fromLatin1(type.Suffix));
+    return QStringLiteral("%1 (*.%2)").arg(Shown(type), QString::fromLatin1(type.Suffix));
 }
 
 // The type index (0-based) of a filter as the dialog reports it: with the
 // details hidden Qt gives back the shown name, not the whole filter.
 int SaveTypeOf(const QString& filter) {
     for (std::size_t i = 0; i < kSaveTypes.size(); ++i) {
-        if (filter == QLatin1String(kSaveTypes[i].Shown) || filter == Filter(kSaveTypes[i])) {
+        if (filter == Shown(kSaveTypes[i]) || filter == Filter(kSaveTypes[i])) {
             return int(i);
         }
     }
@@ -49,7 +53,7 @@ int SaveTypeOf(const QString& filter) {
 // details are hidden, which finds nothing; choose the entry in the dialog's
 // type list itself, as the user would, so that the dialog applies it.
 void SelectSaveType(QFileDialog& dialog, int index) {
-    const QString shown = QString::fromLatin1(kSaveTypes[index].Shown);
+    const QString shown = Shown(kSaveTypes[index]);
     dialog.selectNameFilter(Filter(kSaveTypes[index]));
     if (dialog.selectedNameFilter() == shown) {
         return;
@@ -123,7 +127,8 @@ std::optional<std::string> QtDialogs::AskOpenFile() {
     UseOwnDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QStringLiteral("data - *.vmq (*.vmq)"));
+    dialog.setNameFilter(QCoreApplication::translate("Dialogs", "data - *.vmq") +
+                         QStringLiteral(" (*.vmq)"));
     dialog.setDefaultSuffix(QStringLiteral("vmq"));
     dialog.setDirectory(StartFolder(folder_));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

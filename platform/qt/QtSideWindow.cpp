@@ -165,9 +165,11 @@ QWidget* QtSideWindow::MakeWidget(const TSideControl& control) {
     if (control.PointingHand) {
         widget->setCursor(Qt::PointingHandCursor);
     }
-    // Labels are given the layout's size, but never cut their own text short.
+    // Labels and check boxes are given the layout's size, but never cut their
+    // own text short (a translated caption may be longer than the English one).
     std::int32_t width = control.Width;
-    if (control.Kind == TControlKind::Label || control.Kind == TControlKind::Link) {
+    if (control.Kind == TControlKind::Label || control.Kind == TControlKind::Link ||
+        control.Kind == TControlKind::CheckBox) {
         width = std::max(width, std::int32_t(widget->sizeHint().width()));
     }
     widget->setGeometry(control.Left, control.Top, width, control.Height);

@@ -31,4 +31,9 @@ expect "a single-dash unknown option" 2 "^$" "unknown option '-x'" party.vmq -x
 expect "the play options are options" 0 "^Usage: " "^$" --continue --full-screen --lock --help
 expect "--help names the play options" 0 "--continue.*--full-screen.*--lock" "^$" --help
 expect "two documents" 2 "^$" "only one document" a.vmq b.vmq
+expect "--help names the languages" 0 "--language CODE.*pt_BR" "^$" --help
+expect "an unknown language" 2 "^$" "^pomarelle: unknown language 'xx' \(the toy speaks en de fr es it pt_BR nl\)" --language xx
+expect "--language= with an unknown one" 2 "^$" "unknown language 'klingon'" --language=klingon
+expect "--language without a code" 2 "^$" "--language needs a language code" --language
+expect "a language before --help" 0 "^Usage: " "^$" --language pt-br --help
 exit $failed

@@ -1,4 +1,4 @@
-// fuzz-sources: engine scene play side/Help.cpp side/Settings.cpp side/PointerTracker.cpp side/TitleStripReach.cpp
+// fuzz-sources: engine scene play side/DataFiles.cpp side/Help.cpp side/Settings.cpp side/PointerTracker.cpp side/TitleStripReach.cpp
 // fuzz-resources: packed
 // fuzz-uninstrumented: *SharpenPicter* *SharpenBand* _ZSt5clampIsE* _ZSt3maxIsE* _ZSt3minIsE*
 //

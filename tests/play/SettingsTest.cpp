@@ -128,5 +128,38 @@ TEST(SaveSettings, CreatesTheKeyAndWritesTypedValues) {
     EXPECT_EQ(std::get<std::string>(key["stnDirectory"]), "/pics/");
 }
 
+// The language is read on its own: a failure among the three flags and the
+// folder does not hide it, and only a non-empty string counts.
+TEST(LanguageSetting, IsANonEmptyStringUnderTheSettingsKey) {
+    struct Case {
+        const char* What;
+        std::map<std::string, Value> Stored;
+        std::optional<std::string> Expected;
+    };
+    const Case cases[] = {
+        {"set", {{"Language", std::string("pt_BR")}}, "pt_BR"},
+        {"after a value that fails",
+         {{"stnPlaySounds", std::string("x")}, {"Language", std::string("de")}},
+         "de"},
+        {"missing", {{"stnPlaySounds", 1}}, std::nullopt},
+        {"empty", {{"Language", std::string()}}, std::nullopt},
+        {"a number", {{"Language", 7}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        FakeSettingsStore store;
+        store.Keys[kSettingsKey] = c.Stored;
+        EXPECT_EQ(ReadLanguageSetting(store), c.Expected) << c.What;
+    }
+    FakeSettingsStore empty;
+    EXPECT_EQ(ReadLanguageSetting(empty), std::nullopt) << "no key";
+}
+
+TEST(LanguageSetting, SavingTheSettingsKeepsIt) {
+    FakeSettingsStore store;
+    store.Keys[kSettingsKey] = {{"Language", std::string("nl")}};
+    SaveSettings(TSettings{}, store);
+    EXPECT_EQ(ReadLanguageSetting(store), "nl");
+}
+
 } // namespace
 } // namespace pomarelle::testing

@@ -2,6 +2,7 @@
 
 #include "side/Help.h"
 #include "support/FakePorts.h"
+#include "support/FakeTexts.h"
 
 namespace pomarelle::testing {
 namespace {
@@ -29,6 +30,21 @@ TEST(HelpTest, TheContentsAddressJoinsItsFoldersWithSingleSlashes) {
         help.ShowHelp();
         EXPECT_EQ(desktop.Documents, std::vector<std::string>{c.Existing}) << c.ProgramFolder;
     }
+}
+
+// A language's page is shown where the document has it, the English one
+// where it does not.
+TEST(HelpTest, PagesAreShownInTheRunsLanguageWhenTheDocumentHasThem) {
+    const FakeTexts german("de");
+    FakeFileSystem files;
+    files.Program = "/usr/bin";
+    files.Existing = {"/usr/bin/../share/pomarelle/quimbly/de/contents.htm",
+                      "/usr/bin/../share/pomarelle/quimbly/contents.htm",
+                      "/usr/bin/../share/pomarelle/quimbly/parents.htm"};
+    EXPECT_EQ(FindHelpPage(files, "contents.htm"),
+              "/usr/bin/../share/pomarelle/quimbly/de/contents.htm");
+    EXPECT_EQ(FindHelpPage(files, "parents.htm"),
+              "/usr/bin/../share/pomarelle/quimbly/parents.htm");
 }
 
 } // namespace
