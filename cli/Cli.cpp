@@ -34,11 +34,13 @@ Commands:
       List every built-in resource with its size; pictures with width,
       height and key colour. --extract writes them into DIR as BMP, WAV,
       plain text (layout tables) and PAM (the cursor).
-  settings [--full-screen on|off] [--lock on|off]
-      Set how the toy starts for this user: covering the whole screen, and
+  settings [--full-screen on|off] [--lock on|off] [--language CODE|desktop]
+      Set how the toy starts for this user: covering the whole screen,
       locked (the close button closes only when held for two seconds; Open,
-      Save, Print, Help, Options and About do nothing). Prints the settings
-      as the toy will read them; without options, only prints them.
+      Save, Print, Help, Options and About do nothing), and in a language
+      (en, de, fr, es, it, pt_BR or nl; desktop follows the desktop's).
+      Prints the settings as the toy will read them; without options, only
+      prints them.
   help, --help
       Show this text.
   --version

@@ -4,6 +4,7 @@
 
 #include "cli/Commands.h"
 #include "cli/JsonSettingsFile.h"
+#include "side/LanguageChoice.h"
 #include "side/Settings.h"
 
 namespace pomarelle::cli {
@@ -12,7 +13,14 @@ namespace {
 
 // How a setting is written on the command line and stored.
 enum class SettingKind {
-    OnOff, // "on" or "off", stored as the integer 1 or 0
+    OnOff,    // "on" or "off", stored as the integer 1 or 0
+    Language, // one of the toy's languages, or "desktop" (stored empty) to follow the desktop
+};
+
+// A checked value, as it is stored.
+struct TSettingValue {
+    std::int32_t Integer = 0;
+    std::string Text;
 };
 
 // The settings a parent sets from here, in the order they are listed: the
@@ -23,10 +31,19 @@ struct TSettingRule {
     SettingKind Kind;
 };
 
-constexpr std::array<TSettingRule, 2> kSettings = {{
+constexpr std::array<TSettingRule, 3> kSettings = {{
     {"--full-screen", kFullScreenValue, SettingKind::OnOff},
     {"--lock", kLockValue, SettingKind::OnOff},
+    {"--language", kLanguageSetting, SettingKind::Language},
 }};
+
+std::string LanguageList() {
+    std::string list;
+    for (const std::string_view code : kLanguages) {
+        list += std::string(code) + ", ";
+    }
+    return list + "desktop";
+}
 
 std::vector<TOptionRule> OptionRules() {
     std::vector<TOptionRule> rules;
@@ -36,18 +53,34 @@ std::vector<TOptionRule> OptionRules() {
     return rules;
 }
 
-std::int32_t ParseValue(const TSettingRule& rule, const std::string& text) {
+TSettingValue ParseValue(const TSettingRule& rule, const std::string& text) {
     switch (rule.Kind) {
     case SettingKind::OnOff:
-        if (text == "on") {
-            return 1;
+        if (text == "on" || text == "off") {
+            return {text == "on" ? 1 : 0, {}};
         }
-        if (text == "off") {
-            return 0;
+        throw UsageError(std::string(rule.Option) + " takes on or off, not '" + text + "'");
+    case SettingKind::Language:
+        if (text == "desktop") {
+            return {0, ""};
         }
-        break;
+        if (const auto code = MatchLanguage(text)) {
+            return {0, *code};
+        }
+        throw UsageError(std::string(rule.Option) + " takes " + LanguageList() + ", not '" + text +
+                         "'");
     }
-    throw UsageError(std::string(rule.Option) + " takes on or off, not '" + text + "'");
+    throw UsageError(std::string(rule.Option) + ": no such setting");
+}
+
+bool WriteValue(const TSettingRule& rule, const TSettingValue& value, ISettingsKey& key) {
+    switch (rule.Kind) {
+    case SettingKind::OnOff:
+        return key.WriteInteger(rule.StoredAs, value.Integer);
+    case SettingKind::Language:
+        return key.WriteString(rule.StoredAs, value.Text);
+    }
+    return false;
 }
 
 // The stored value as the command line writes it; a missing one is off,
@@ -57,6 +90,12 @@ std::string ShowValue(const TSettingRule& rule, ISettingsKey* key) {
     case SettingKind::OnOff: {
         const auto value = key ? key->ReadInteger(rule.StoredAs) : std::nullopt;
         return value && (*value & 0xFF) != 0 ? "on" : "off";
+    }
+    case SettingKind::Language: {
+        // As the toy reads it: a language it does not speak counts as none.
+        const auto value = key ? key->ReadString(rule.StoredAs) : std::nullopt;
+        const auto code = value ? MatchLanguage(*value) : std::nullopt;
+        return code ? *code : "desktop";
     }
     }
     return "";
@@ -71,7 +110,7 @@ int RunSettings(std::span<const std::string> args, std::ostream& out, std::ostre
         throw UsageError("settings takes no operands, only options");
     }
     // Every value is checked before anything is written.
-    std::vector<std::pair<const TSettingRule*, std::int32_t>> changes;
+    std::vector<std::pair<const TSettingRule*, TSettingValue>> changes;
     for (const TSettingRule& rule : kSettings) {
         if (const std::string* text = a.Value(rule.Option)) {
             changes.emplace_back(&rule, ParseValue(rule, *text));
@@ -83,7 +122,7 @@ int RunSettings(std::span<const std::string> args, std::ostream& out, std::ostre
         auto key = store.OpenForWriting(kSettingsKey);
         bool written = key != nullptr;
         for (const auto& [rule, value] : changes) {
-            written = written && key->WriteInteger(rule->StoredAs, value);
+            written = written && WriteValue(*rule, value, *key);
         }
         written = written && key->Close();
         if (!written) {

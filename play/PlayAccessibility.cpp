@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Texts.h"
 #include "play/CommandTable.h"
 
 namespace pomarelle {
@@ -13,7 +14,7 @@ std::string TPlayAccessibility::NameOf(std::int32_t id) {
         text.erase(at);
     }
     if (text.empty() && id == cmAbout) {
-        return "About"; // a button that shows no hint
+        return Tr("Accessibility", "About"); // a button that shows no hint
     }
     return text;
 }
@@ -26,7 +27,7 @@ std::string TPlayAccessibility::StickerName(const TLayer& sticker) const {
             return NameOf(t->Id);
         }
     }
-    return "Sticker";
+    return Tr("Accessibility", "Sticker");
 }
 
 std::vector<AccessibleItem> TPlayAccessibility::AccessibleItems() const {

@@ -234,4 +234,15 @@
         <translation>&amp;Mostrar sugerencias</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Pegatina</translation>
+    </message>
+</context>
 </TS>

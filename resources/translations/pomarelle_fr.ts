@@ -234,4 +234,15 @@
         <translation>Afficher les &amp;infobulles</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Autocollant</translation>
+    </message>
+</context>
 </TS>

@@ -234,4 +234,15 @@
         <translation>&amp;Mostra suggerimenti</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Adesivo</translation>
+    </message>
+</context>
 </TS>

@@ -234,4 +234,15 @@
         <translation>&amp;Tips tonen</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Sticker</translation>
+    </message>
+</context>
 </TS>

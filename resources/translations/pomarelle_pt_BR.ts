@@ -234,4 +234,15 @@
         <translation>Mostrar &amp;dicas</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Adesivo</translation>
+    </message>
+</context>
 </TS>

@@ -68,7 +68,7 @@ TEST_F(CliSettings, SetsTheFlagsTheToyReadsAndKeepsEverythingElse) {
                                         "stnPlaySounds": 0, "stnShowHints": 1}})");
     const Result r = Run({"--full-screen", "on", "--lock=on"});
     EXPECT_EQ(r.Status, 0) << r.Err;
-    EXPECT_EQ(r.Out, "full-screen on\nlock on\n");
+    EXPECT_EQ(r.Out, "full-screen on\nlock on\nlanguage desktop\n");
     const TSettings s = AsTheToyReads();
     EXPECT_TRUE(s.stnFullScreen);
     EXPECT_TRUE(s.stnLock);
@@ -77,13 +77,27 @@ TEST_F(CliSettings, SetsTheFlagsTheToyReadsAndKeepsEverythingElse) {
     EXPECT_NE(Text().find("\"x\": ["), std::string::npos) << "another key stays";
     EXPECT_NE(Text().find("\"stnLock\": 1"), std::string::npos) << "stored as an integer";
 
-    EXPECT_EQ(Run({"--lock", "off"}).Out, "full-screen on\nlock off\n");
+    EXPECT_EQ(Run({"--lock", "off"}).Out, "full-screen on\nlock off\nlanguage desktop\n");
     EXPECT_FALSE(AsTheToyReads().stnLock);
     EXPECT_TRUE(AsTheToyReads().stnFullScreen);
 }
 
+TEST_F(CliSettings, SetsTheLanguageTheToyReadsOrGivesItBackToTheDesktop) {
+    const Result r = Run({"--language", "de_AT.UTF-8", "--lock", "on"});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out, "full-screen off\nlock on\nlanguage de\n");
+    cli::JsonSettingsFile store(File().string());
+    EXPECT_EQ(ReadLanguageSetting(store), "de");
+
+    EXPECT_EQ(Run({"--language=pt"}).Out, "full-screen off\nlock on\nlanguage pt_BR\n");
+    EXPECT_EQ(Run({"--language", "desktop"}).Out, "full-screen off\nlock on\nlanguage desktop\n");
+    cli::JsonSettingsFile again(File().string());
+    EXPECT_EQ(ReadLanguageSetting(again), std::nullopt);
+    EXPECT_TRUE(AsTheToyReads().stnLock) << "the other settings stay";
+}
+
 TEST_F(CliSettings, WithoutOptionsItOnlyShowsAndWritesNothing) {
-    EXPECT_EQ(Run({}).Out, "full-screen off\nlock off\n");
+    EXPECT_EQ(Run({}).Out, "full-screen off\nlock off\nlanguage desktop\n");
     EXPECT_FALSE(std::filesystem::exists(File()));
 }
 
@@ -92,6 +106,8 @@ TEST_F(CliSettings, AWrongValueWritesNothing) {
                                                  {"--full-screen", "on", "--lock", "ON"},
                                                  {"--full-screen"},
                                                  {"--sound", "on"},
+                                                 {"--language", "xx"},
+                                                 {"--language", ""},
                                                  {"on"}}) {
         const Result r = Run(args);
         EXPECT_EQ(r.Status, 2) << args.back();
