@@ -60,6 +60,13 @@ void TFullScreenHost::FormMouseUp(std::int32_t x, std::int32_t y, bool leftHeld)
     }
 }
 
+void TFullScreenHost::FormTouchDown(std::int32_t x, std::int32_t y) {
+    // The form's own, so that a finger names what it lands on here too.
+    if (form_) {
+        form_->FormTouchDown(x - offset_.X, y - offset_.Y);
+    }
+}
+
 bool TFullScreenHost::FormKeyDown(std::int32_t key, KeyShift shift) {
     return form_ != nullptr && form_->FormKeyDown(key, shift);
 }

@@ -46,6 +46,7 @@ public:
     void FormMouseDown(std::int32_t x, std::int32_t y, bool leftHeld) override;
     void FormMouseMove(std::int32_t x, std::int32_t y, bool leftHeld) override;
     void FormMouseUp(std::int32_t x, std::int32_t y, bool leftHeld) override;
+    void FormTouchDown(std::int32_t x, std::int32_t y) override;
     bool FormKeyDown(std::int32_t key, KeyShift shift) override;
     void TimerTick() override;
     const TRGBPicter& Paint() override;

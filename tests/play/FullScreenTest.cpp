@@ -110,6 +110,15 @@ TEST_P(FullScreen, PointerEventsReachThePlayAreaAndTheTitleDragIsInert) {
     EXPECT_EQ(desk.Window.Position, (Point{0, 0}));
     EXPECT_EQ(form.CurrentFruitLayers().Count(), 1);
 
+    // A finger on a part names it at once, as it does in the window.
+    const TLayer* nose = form.PaletteLayers().LayerWithId(ptNose);
+    ASSERT_TRUE(nose);
+    const Point onNose = OnScreen({nose->Left + nose->Width / 2, nose->Top + nose->Height / 2});
+    host.FormTouchDown(onNose.X, onNose.Y);
+    EXPECT_TRUE(desk.Hint.Visible);
+    EXPECT_EQ(desk.Hint.Text, "Nose");
+    host.FormMouseUp(onNose.X, onNose.Y, false);
+
     // A screen reader finds every control, the sticker too, where it shows.
     const TFullScreenAccessibleView view(host, form.Accessibility());
     const std::vector<AccessibleItem> inForm = form.Accessibility().AccessibleItems();
