@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "platform/FormEvents.h"
+#include "platform/qt/FramePacer.h"
 #include "platform/qt/QtTimer.h"
 #include "platform/qt/WidgetWindow.h"
 #include "platform/qt/XcbPresenter.h"
@@ -42,17 +43,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Adds the area to what the next present sends and asks for that
-    // present once: moves that come faster than frames share one.
-    void MarkForPresent(const QRect& area);
+    // Sends what the pacer gathered: moves that come faster than frames
+    // share one present.
     void PresentMarked();
 
     IFormEvents* form_ = nullptr;
     QtTimer timer_;
     // On X11 the frames go straight to the window (see XcbPresenter).
     std::unique_ptr<XcbPresenter> presenter_;
-    QRegion marked_;
-    bool presentAsked_ = false;
+    std::unique_ptr<FramePacer> pacer_;
 };
 
 } // namespace pomarelle
