@@ -31,6 +31,7 @@
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtSideWindows.h"
 #include "play/MainForm.h"
+#include "play/StageAhead.h"
 
 namespace {
 
@@ -78,7 +79,8 @@ struct Ports {
 // A document named on the command line is opened once the loop runs, where
 // the Open button's work runs too: its messages show over the window, and an
 // error that escapes is reported as any other.
-int RunPlayWindow(Ports& ports, const std::optional<std::string>& document) {
+int RunPlayWindow(Ports& ports, TStageAhead& stageAhead,
+                  const std::optional<std::string>& document) {
     QtFormWindow window;
     QtHint hint(&window);
     QtDialogs dialogs(ports.Printer, &window);
@@ -86,7 +88,8 @@ int RunPlayWindow(Ports& ports, const std::optional<std::string>& document) {
                               ports.Settings);
     auto form = std::make_unique<TMainForm>(
         PlayPorts{window, ports.Screen, window.Timer(), hint, ports.Sound, ports.Messages, dialogs,
-                  ports.Printer, ports.Settings, ports.Desktop, ports.FileSystem, sideWindows});
+                  ports.Printer, ports.Settings, ports.Desktop, ports.FileSystem, sideWindows},
+        stageAhead.Take(ports.Screen.Width(), ports.Screen.Height(), ports.Messages));
     ReleaseStartUpPictures();                  // the first frame is composed
     sideWindows.SetSettings(form->Settings()); // the Settings window edits the play form's own
     window.Host(*form);
@@ -122,11 +125,14 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     KeepOpenGlUnloaded();
     PrefetchStartUpPictures();
+    // The stage is built while Qt starts; it outlives the play window.
+    TStageAhead stageAhead;
+    stageAhead.Start();
     ErrorReportingApplication application(qtArgc, argv);
     SetUpApplication(application);
     Ports ports;
     if (const char* pdf = std::getenv("POMARELLE_PRINT_TO_PDF"); pdf && *pdf) {
         ports.Printer.PrintToPdf(pdf); // tests print to a file instead of a queue
     }
-    return RunPlayWindow(ports, options.Document);
+    return RunPlayWindow(ports, stageAhead, options.Document);
 }

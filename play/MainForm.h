@@ -54,8 +54,9 @@ struct PlayPorts {
 // events (IFormEvents).
 class TMainForm : public IFormEvents, private IPointerTarget {
 public:
-    // Runs the whole start-up: the stage for the screen, then FormCreate.
-    explicit TMainForm(PlayPorts ports);
+    // Runs the whole start-up: the stage for the screen (unless one made
+    // ahead for this screen is given), then FormCreate.
+    explicit TMainForm(PlayPorts ports, std::unique_ptr<TStage> stage = nullptr);
     ~TMainForm() override;
     TMainForm(const TMainForm&) = delete;
     TMainForm& operator=(const TMainForm&) = delete;
@@ -147,7 +148,8 @@ private:
     TSettings settings_;
     THelp help_;
     THoverAnnouncer hover_;
-    TStage stage_;
+    std::unique_ptr<TStage> ownStage_;
+    TStage& stage_;
     TPointerTracker pointer_;
     std::unique_ptr<TGraphicsEx> backBuffer_;
     Rect dropZone_;

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "play/DeferredMessages.h"
+#include "play/StageAhead.h"
+#include "support/FakeMessages.h"
+
+namespace pomarelle::testing {
+namespace {
+
+TEST(StageAhead, GivesTheStageAFullScaleScreenWouldGetAndNoneForASmallerScale) {
+    FakeMessages messages;
+    const TStage direct(1280, 1024, messages);
+
+    TStageAhead ahead;
+    ahead.Start();
+    std::unique_ptr<TStage> taken = ahead.Take(1280, 1024, messages);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->Scale(), direct.Scale());
+    EXPECT_EQ(taken->Background().Width, direct.Background().Width);
+    EXPECT_EQ(taken->Background().Pixels, direct.Background().Pixels);
+    EXPECT_EQ(taken->PaletteCount(), direct.PaletteCount());
+    EXPECT_EQ(taken->CurrentFruit(), TStage::kFirstFruit);
+    // It goes on working as any stage does.
+    taken->ShowFruit(5);
+    EXPECT_EQ(taken->Pictures().Item(TStage::kFruitSlot).Name, "abc5");
+
+    // A screen that scales the design down wants pictures of its own.
+    TStageAhead smallScreen;
+    smallScreen.Start();
+    EXPECT_FALSE(smallScreen.Take(800, 600, messages));
+    TStageAhead neverStarted;
+    EXPECT_FALSE(neverStarted.Take(1280, 1024, messages));
+    EXPECT_TRUE(messages.Messages.empty());
+}
+
+TEST(DeferredMessages, HoldsMessagesUntilGivenThePortThenPassesThemOnInOrder) {
+    FakeMessages port;
+    TDeferredMessages deferred;
+    deferred.ShowMessage("first", "A", MessageIcon::Error);
+    deferred.ShowMessage("second", "B", MessageIcon::None);
+    EXPECT_TRUE(port.Messages.empty());
+    deferred.Forward(port);
+    deferred.ShowMessage("third", "C", MessageIcon::None);
+    ASSERT_EQ(port.Messages.size(), 3u);
+    EXPECT_EQ(port.Messages[0].Text, "first");
+    EXPECT_EQ(port.Messages[0].Icon, MessageIcon::Error);
+    EXPECT_EQ(port.Messages[1].Caption, "B");
+    EXPECT_EQ(port.Messages[2].Text, "third");
+
+    // Messages of work thrown away are dropped, not shown later.
+    TDeferredMessages dropped;
+    dropped.ShowMessage("stale", "D", MessageIcon::Error);
+    dropped.DropHeld();
+    FakeMessages other;
+    dropped.Forward(other);
+    EXPECT_TRUE(other.Messages.empty());
+}
+
+} // namespace
+} // namespace pomarelle::testing
