@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+struct xcb_connection_t;
+
+namespace pomarelle {
+
+// A block of memory shared with the X server, for putting pictures on a
+// window without sending their pixels through the socket. Within one
+// present, blocks of pixels are taken from it one after another; the
+// server reads them when it handles the put requests, so a block is only
+// handed out again once the server has answered a request sent after the
+// last put (by then it is done with them). Only a local server can share
+// memory: the segment goes to it as a file descriptor.
+class XcbShmStrip {
+public:
+    // None when the server cannot share memory with this program.
+    static std::unique_ptr<XcbShmStrip> Attach(xcb_connection_t* connection, std::size_t pixels);
+
+    XcbShmStrip(xcb_connection_t* connection, std::uint32_t segment, std::uint32_t* memory,
+                std::size_t pixels);
+    ~XcbShmStrip();
+    XcbShmStrip(const XcbShmStrip&) = delete;
+    XcbShmStrip& operator=(const XcbShmStrip&) = delete;
+
+    // Room for that many 32-bit pixels in this present, or null when the
+    // rest of the block is too small. The first call of a present waits
+    // until the server is done with the last one.
+    std::uint32_t* Take(std::size_t pixels);
+    // Puts the block last taken, width x rows pixels packed, at (left, top).
+    void Put(std::uint32_t window, std::uint32_t context, std::uint16_t width, std::uint16_t rows,
+             std::int16_t left, std::int16_t top);
+    // The present is over: the server is asked for the answer that tells
+    // when the block may be written again.
+    void EndPresent();
+
+private:
+    xcb_connection_t* connection_;
+    std::uint32_t segment_;
+    std::uint32_t* memory_;
+    std::size_t pixels_;
+    std::size_t used_ = 0;      // pixels taken in this present
+    std::size_t lastTaken_ = 0; // where the block last taken starts
+    bool inPresent_ = false;
+    bool awaitingServer_ = false;
+    unsigned int syncSequence_ = 0;
+};
+
+} // namespace pomarelle
