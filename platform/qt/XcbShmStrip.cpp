@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 namespace pomarelle {
 
@@ -55,9 +56,6 @@ XcbShmStrip::XcbShmStrip(xcb_connection_t* connection, std::uint32_t segment, st
     : connection_(connection), segment_(segment), memory_(memory), pixels_(pixels) {}
 
 XcbShmStrip::~XcbShmStrip() {
-    if (awaitingServer_) {
-        xcb_discard_reply(connection_, syncSequence_);
-    }
     xcb_shm_detach(connection_, segment_);
     xcb_flush(connection_);
     munmap(memory_, pixels_ * 4);
@@ -65,12 +63,10 @@ XcbShmStrip::~XcbShmStrip() {
 
 std::uint32_t* XcbShmStrip::Take(std::size_t pixels) {
     if (!inPresent_) {
-        if (awaitingServer_) {
-            // Normally answered long ago: the last present was a frame back.
-            std::free(xcb_get_input_focus_reply(
-                connection_, xcb_get_input_focus_cookie_t{syncSequence_}, nullptr));
-            awaitingServer_ = false;
+        if (awaitingServer_ && !ServerIsDone()) {
+            return nullptr;
         }
+        awaitingServer_ = false;
         inPresent_ = true;
         used_ = 0;
     }
@@ -84,16 +80,30 @@ std::uint32_t* XcbShmStrip::Take(std::size_t pixels) {
 
 void XcbShmStrip::Put(std::uint32_t window, std::uint32_t context, std::uint16_t width,
                       std::uint16_t rows, std::int16_t left, std::int16_t top) {
-    xcb_shm_put_image(connection_, window, context, width, rows, 0, 0, width, rows, left, top, 24,
-                      XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_, std::uint32_t(lastTaken_ * 4));
+    lastPut_ =
+        xcb_shm_put_image(connection_, window, context, width, rows, 0, 0, width, rows, left, top,
+                          24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_, std::uint32_t(lastTaken_ * 4))
+            .sequence;
 }
 
 void XcbShmStrip::EndPresent() {
     if (inPresent_ && used_ > 0) {
-        syncSequence_ = xcb_get_input_focus(connection_).sequence;
+        // Whatever the server sends once it has handled this request (the
+        // next pointer event) carries a later number than the last put: xcb
+        // counts the put as done only then.
+        xcb_no_operation(connection_);
         awaitingServer_ = true;
     }
     inPresent_ = false;
+}
+
+bool XcbShmStrip::ServerIsDone() {
+    void* reply = nullptr;
+    xcb_generic_error_t* error = nullptr;
+    const bool done = xcb_poll_for_reply(connection_, lastPut_, &reply, &error) != 0;
+    std::free(reply);
+    std::free(error);
+    return done;
 }
 
 } // namespace pomarelle

@@ -114,13 +114,13 @@ TEST(XcbPresenter, SmallAreasPresentedBackToBackEachShowTheirOwnFrame) {
     const PicterPtr first = Pattern(kWidth, kHeight, 1);
     presenter->Present(*first, QRegion(0, 0, kWidth, kHeight));
 
-    // Twelve frames, each with its own pattern, in a row of boxes; each
-    // present holds two boxes, the second reaching into the next row.
+    // Twenty-four frames, each with its own pattern, in a row of boxes;
+    // each present holds two boxes.
     std::vector<PicterPtr> frames;
     std::vector<QRegion> areas;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 24; ++i) {
         frames.push_back(Pattern(kWidth, kHeight, 10 + i * 17));
-        areas.push_back(QRegion(i * 33, 10, 30, 120).united(QRect(i * 33, 140, 30, 40)));
+        areas.push_back(QRegion(i * 16, 10, 15, 120).united(QRect(i * 16, 140, 15, 40)));
     }
     for (std::size_t i = 0; i < frames.size(); ++i) {
         presenter->Present(*frames[i], areas[i]);
