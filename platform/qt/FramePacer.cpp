@@ -19,7 +19,7 @@ void FramePacer::Mark(const QRect& area) {
     if (area.isEmpty()) {
         return;
     }
-    marked_ += area;
+    AddBox(area);
     if (timer_.isActive()) {
         return; // the present already asked for takes this area too
     }
@@ -34,9 +34,26 @@ void FramePacer::Mark(const QRect& area) {
     }
 }
 
+void FramePacer::AddBox(const QRect& area) {
+    for (int i = 0; i < boxCount_; ++i) {
+        if (boxes_[std::size_t(i)].intersects(area)) {
+            boxes_[std::size_t(i)] |= area;
+            return;
+        }
+    }
+    if (boxCount_ < kBoxes) {
+        boxes_[std::size_t(boxCount_++)] = area;
+    } else {
+        boxes_[kBoxes - 1] |= area;
+    }
+}
+
 QRegion FramePacer::TakeMarked() {
     QRegion marked;
-    marked.swap(marked_);
+    for (int i = 0; i < boxCount_; ++i) {
+        marked += boxes_[std::size_t(i)];
+    }
+    boxCount_ = 0;
     return marked;
 }
 
@@ -45,7 +62,7 @@ void FramePacer::Presented() {
 }
 
 void FramePacer::Due() {
-    if (marked_.isEmpty()) {
+    if (boxCount_ == 0) {
         return; // taken by an exposure's present meanwhile
     }
     due_();

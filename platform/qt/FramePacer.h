@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include <QElapsedTimer>
@@ -32,11 +33,16 @@ public:
     void Presented();
 
 private:
+    void AddBox(const QRect& area);
     void Due();
 
     int frameMs_;
     std::function<void()> due_;
-    QRegion marked_;
+    // The marked areas as a few boxes: an area joins the first box it
+    // overlaps (a drag's boxes all overlap), so marking costs no allocation.
+    static constexpr int kBoxes = 4;
+    std::array<QRect, kBoxes> boxes_;
+    int boxCount_ = 0;
     QTimer timer_;
     QElapsedTimer sincePresent_;
 };
