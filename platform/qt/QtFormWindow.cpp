@@ -17,6 +17,10 @@ QtFormWindow::QtFormWindow(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
+    // The window system delivers no pointer event outside the window's
+    // shape, and no child widget lies inside it: Qt's own test of every
+    // event against the shape's many rectangles would decide nothing.
+    setAttribute(Qt::WA_MouseNoMask);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(GrabHandCursor());
     presenter_ = XcbPresenter::ForWidget(*this);
