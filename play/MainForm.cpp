@@ -18,15 +18,16 @@ bool Has(const TLayer* layer, std::uint32_t flag) {
 
 } // namespace
 
-TMainForm::TMainForm(PlayPorts ports, std::unique_ptr<TStage> stage)
+TMainForm::TMainForm(PlayPorts ports, TFormStart made)
     : ports_(ports), help_(ports.Desktop, ports.Files),
       hover_(ports.Window, ports.Hint, ports.Sound, settings_),
-      ownStage_(stage ? std::move(stage)
-                      : std::make_unique<TStage>(ports.Screen.Width(), ports.Screen.Height(),
-                                                 ports.Messages)),
+      ownStage_(made.Stage ? std::move(made.Stage)
+                           : std::make_unique<TStage>(ports.Screen.Width(), ports.Screen.Height(),
+                                                      ports.Messages)),
       stage_(*ownStage_),
       pointer_(ports.Window, ports.Timer, stage_.Pictures(), *this),
-      backBuffer_(std::make_unique<TGraphicsEx>(kDesignWidth, kDesignHeight + 1)) {
+      backBuffer_(made.BackBuffer ? std::move(made.BackBuffer)
+                                  : std::make_unique<TGraphicsEx>(kDesignWidth, kBackBufferHeight)) {
     FormCreate();
 }
 

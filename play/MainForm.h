@@ -20,6 +20,7 @@
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
+#include "play/FormStart.h"
 #include "play/HoverAnnouncer.h"
 #include "play/PlayGeometry.h"
 #include "play/Stage.h"
@@ -54,9 +55,9 @@ struct PlayPorts {
 // events (IFormEvents).
 class TMainForm : public IFormEvents, private IPointerTarget {
 public:
-    // Runs the whole start-up: the stage for the screen (unless one made
-    // ahead for this screen is given), then FormCreate.
-    explicit TMainForm(PlayPorts ports, std::unique_ptr<TStage> stage = nullptr);
+    // Runs the whole start-up: the stage for the screen and the back buffer
+    // (unless made ahead), then FormCreate.
+    explicit TMainForm(PlayPorts ports, TFormStart made = {});
     ~TMainForm() override;
     TMainForm(const TMainForm&) = delete;
     TMainForm& operator=(const TMainForm&) = delete;

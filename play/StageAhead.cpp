@@ -21,28 +21,30 @@ TStageAhead::~TStageAhead() {
 void TStageAhead::Start() {
     worker_ = std::thread([this] {
         try {
-            stage_ = std::make_unique<TStage>(kAheadWidth, kAheadHeight, messages_);
+            made_.Stage = std::make_unique<TStage>(kAheadWidth, kAheadHeight, messages_);
+            // Zeroing its 1.8 MB, page by page, takes a millisecond.
+            made_.BackBuffer = std::make_unique<TGraphicsEx>(kDesignWidth, kBackBufferHeight);
         } catch (...) {
-            // No stage ahead: the caller builds it again on its own thread,
+            // Nothing ahead: the form builds it again on its own thread,
             // where the same error meets its handler.
-            stage_.reset();
+            made_ = {};
         }
     });
 }
 
-std::unique_ptr<TStage> TStageAhead::Take(std::int32_t screenWidth, std::int32_t screenHeight,
-                                          IMessages& messages) {
+TFormStart TStageAhead::Take(std::int32_t screenWidth, std::int32_t screenHeight,
+                             IMessages& messages) {
     if (worker_.joinable()) {
         worker_.join();
     }
-    if (stage_ && ComputeScale(screenWidth, screenHeight) != stage_->Scale()) {
-        stage_.reset();
+    if (made_.Stage && ComputeScale(screenWidth, screenHeight) != made_.Stage->Scale()) {
+        made_.Stage.reset();
     }
-    if (!stage_) {
-        messages_.DropHeld(); // the caller's own build shows them again
+    if (!made_.Stage) {
+        messages_.DropHeld(); // the form's own build shows them again
     }
     messages_.Forward(messages);
-    return std::move(stage_);
+    return std::move(made_);
 }
 
 } // namespace pomarelle

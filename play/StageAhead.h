@@ -5,16 +5,16 @@
 #include <thread>
 
 #include "play/DeferredMessages.h"
-#include "play/Stage.h"
+#include "play/FormStart.h"
 
 namespace pomarelle {
 
-// Builds the play window's stage on a worker thread while the toolkit
-// starts, before the screen's size is known: the stage for a screen that
-// takes the design size at full scale, which nearly every screen does.
-// Taking it waits for the worker; a stage made for another scale than the
-// real screen's is thrown away and the caller builds its own, so the result
-// is always the stage TStage would build for that screen.
+// Builds the play window's stage and its back buffer on a worker thread
+// while the toolkit starts, before the screen's size is known: the stage
+// for a screen that takes the design size at full scale, which nearly every
+// screen does. Taking it waits for the worker; a stage made for another
+// scale than the real screen's is thrown away and the form builds its own,
+// so the result is always the stage TStage would build for that screen.
 //
 // The stage shows its messages through this object, which holds those of
 // the build until it is taken: it must outlive the stage.
@@ -26,16 +26,15 @@ public:
     TStageAhead& operator=(const TStageAhead&) = delete;
 
     void Start();
-    // The stage for a primary screen of that size, or none when the one
-    // made ahead does not fit it (or could not be made, or was never
-    // started). Messages of the build then go to the port, or are dropped
-    // with the stage. Once only.
-    std::unique_ptr<TStage> Take(std::int32_t screenWidth, std::int32_t screenHeight,
-                                 IMessages& messages);
+    // The stage for a primary screen of that size, none when the one made
+    // ahead does not fit it (or could not be made, or was never started),
+    // and the back buffer. Messages of the build then go to the port, or are
+    // dropped with the stage. Once only.
+    TFormStart Take(std::int32_t screenWidth, std::int32_t screenHeight, IMessages& messages);
 
 private:
     TDeferredMessages messages_;
-    std::unique_ptr<TStage> stage_;
+    TFormStart made_;
     std::thread worker_;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "play/DeferredMessages.h"
+#include "play/PlayGeometry.h"
 #include "play/StageAhead.h"
 #include "support/FakeMessages.h"
 
@@ -13,8 +14,12 @@ TEST(StageAhead, GivesTheStageAFullScaleScreenWouldGetAndNoneForASmallerScale) {
 
     TStageAhead ahead;
     ahead.Start();
-    std::unique_ptr<TStage> taken = ahead.Take(1280, 1024, messages);
-    ASSERT_TRUE(taken);
+    TFormStart made = ahead.Take(1280, 1024, messages);
+    ASSERT_TRUE(made.Stage);
+    ASSERT_TRUE(made.BackBuffer);
+    EXPECT_EQ(made.BackBuffer->Picter().Width, kDesignWidth);
+    EXPECT_EQ(made.BackBuffer->Picter().Height, kBackBufferHeight);
+    TStage* taken = made.Stage.get();
     EXPECT_EQ(taken->Scale(), direct.Scale());
     EXPECT_EQ(taken->Background().Width, direct.Background().Width);
     EXPECT_EQ(taken->Background().Pixels, direct.Background().Pixels);
@@ -27,9 +32,11 @@ TEST(StageAhead, GivesTheStageAFullScaleScreenWouldGetAndNoneForASmallerScale) {
     // A screen that scales the design down wants pictures of its own.
     TStageAhead smallScreen;
     smallScreen.Start();
-    EXPECT_FALSE(smallScreen.Take(800, 600, messages));
+    made = smallScreen.Take(800, 600, messages);
+    EXPECT_FALSE(made.Stage);
+    EXPECT_TRUE(made.BackBuffer) << "the back buffer has the same size on every screen";
     TStageAhead neverStarted;
-    EXPECT_FALSE(neverStarted.Take(1280, 1024, messages));
+    EXPECT_FALSE(neverStarted.Take(1280, 1024, messages).Stage);
     EXPECT_TRUE(messages.Messages.empty());
 }
 
