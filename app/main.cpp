@@ -90,10 +90,12 @@ int RunPlayWindow(Ports& ports, TStageAhead& stageAhead,
         PlayPorts{window, ports.Screen, window.Timer(), hint, ports.Sound, ports.Messages, dialogs,
                   ports.Printer, ports.Settings, ports.Desktop, ports.FileSystem, sideWindows},
         stageAhead.Take(ports.Screen.Width(), ports.Screen.Height(), ports.Messages));
-    ReleaseStartUpPictures();                  // the first frame is composed
     sideWindows.SetSettings(form->Settings()); // the Settings window edits the play form's own
     window.Host(*form);
     window.show();
+    // The form no longer needs the pictures inflated ahead; freeing them
+    // waits until the window is on the screen.
+    QTimer::singleShot(0, &window, [] { ReleaseStartUpPictures(); });
     if (document) {
         QTimer::singleShot(0, &window, [&form, &document] { form->OpenSceneAtStart(*document); });
     }
