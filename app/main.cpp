@@ -94,8 +94,13 @@ int RunPlayWindow(Ports& ports, TStageAhead& stageAhead,
     window.Host(*form);
     window.show();
     // The form no longer needs the pictures inflated ahead; freeing them
-    // waits until the window is on the screen.
-    QTimer::singleShot(0, &window, [] { ReleaseStartUpPictures(); });
+    // waits until the window is on the screen. What start-up used for a
+    // while, on this thread and the stage's worker, then goes back to the
+    // system instead of staying in the heaps.
+    QTimer::singleShot(0, &window, [] {
+        ReleaseStartUpPictures();
+        malloc_trim(0);
+    });
     if (document) {
         QTimer::singleShot(0, &window, [&form, &document] { form->OpenSceneAtStart(*document); });
     }
