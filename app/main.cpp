@@ -37,6 +37,7 @@
 #include "play/FullScreenAccessibleView.h"
 #include "play/FullScreenHost.h"
 #include "play/MainForm.h"
+#include "play/StageAhead.h"
 #include "side/LanguageChoice.h"
 
 namespace {
@@ -87,7 +88,7 @@ struct Ports {
 // error that escapes is reported as any other. Without a document, the
 // autosave brings back the pictures of a run that was cut short (or of any
 // last run, with --continue); a clean close keeps them and ends the run.
-int RunPlayWindow(Ports& ports, const StartOptions& options) {
+int RunPlayWindow(Ports& ports, TStageAhead& stageAhead, const StartOptions& options) {
     // The parent's two settings, read before the window is made: full screen
     // decides the scale the stage is built at.
     TSettings parent;
@@ -113,8 +114,7 @@ int RunPlayWindow(Ports& ports, const StartOptions& options) {
                                                       hint, ports.Sound, ports.Messages, dialogs,
                                                       ports.Printer, ports.Settings, ports.Desktop,
                                                       ports.FileSystem, sideWindows},
-                                            scale);
-    ReleaseStartUpPictures();                  // the first frame is composed
+                                            scale, stageAhead.Take(scale, ports.Messages));
     sideWindows.SetSettings(form->Settings()); // the Settings window edits the play form's own
 
     const std::optional<std::string>& document = options.Document;
@@ -146,6 +146,14 @@ int RunPlayWindow(Ports& ports, const StartOptions& options) {
         window.Host(*form);
         window.show();
     }
+    // The form no longer needs the pictures inflated ahead; freeing them
+    // waits until the window is on the screen. What start-up used for a
+    // while, on this thread and the stage's worker, then goes back to the
+    // system instead of staying in the heaps.
+    QTimer::singleShot(0, &window, [] {
+        ReleaseStartUpPictures();
+        malloc_trim(0);
+    });
     if (document) {
         QTimer::singleShot(0, &window, [&form, &document] { form->OpenSceneAtStart(*document); });
     }
@@ -178,6 +186,9 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     KeepOpenGlUnloaded();
     PrefetchStartUpPictures();
+    // The stage is built while Qt starts; it outlives the play window.
+    TStageAhead stageAhead;
+    stageAhead.Start();
     ErrorReportingApplication application(qtArgc, argv);
     SetUpApplication(application);
     Ports ports;
@@ -189,5 +200,5 @@ int main(int argc, char** argv) {
     if (const char* pdf = std::getenv("POMARELLE_PRINT_TO_PDF"); pdf && *pdf) {
         ports.Printer.PrintToPdf(pdf); // tests print to a file instead of a queue
     }
-    return RunPlayWindow(ports, options);
+    return RunPlayWindow(ports, stageAhead, options);
 }

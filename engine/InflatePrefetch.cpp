@@ -1,5 +1,6 @@
 #include "engine/InflatePrefetch.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -11,7 +12,7 @@ namespace pomarelle {
 
 namespace {
 
-// The worker inflates with InflateWhole itself, which must not wait for it.
+// The workers inflate with InflateWhole themselves, which must not wait for them.
 thread_local bool onWorker = false;
 
 struct Block {
@@ -21,13 +22,23 @@ struct Block {
     bool Inflatable = false;
 };
 
+// Workers inflating at once: the blocks that come first are wanted first,
+// and one worker alone is slower than the code that waits for them.
+std::size_t WorkerCount() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp<std::size_t>(cores / 2, 1, 2);
+}
+
 // One prefetch for the whole process. Entries are only added by Start and
 // only removed by Release, so a pointer Find hands out stays put in between.
+// Each worker takes the next block nobody has taken, so blocks are done
+// roughly in their order.
 struct Prefetch {
     std::mutex Lock;
     std::condition_variable Progress;
     std::vector<Block> Blocks;
-    std::thread Worker;
+    std::vector<std::thread> Workers;
+    std::atomic<std::size_t> Next{0};
     std::atomic<bool> Stop{false};
     std::atomic<bool> Active{false}; // spares Find the lock when nothing was prefetched
 
@@ -35,10 +46,8 @@ struct Prefetch {
 
     void Run() {
         onWorker = true;
-        for (Block& block : Blocks) {
-            if (Stop) {
-                break;
-            }
+        for (std::size_t i = Next++; i < Blocks.size() && !Stop; i = Next++) {
+            Block& block = Blocks[i];
             std::vector<std::uint8_t> bytes;
             bool inflatable = false;
             try {
@@ -53,21 +62,18 @@ struct Prefetch {
             block.Done = true;
             Progress.notify_all();
         }
-        const std::lock_guard<std::mutex> hold(Lock);
-        for (Block& block : Blocks) {
-            block.Done = true; // skipped when stopped: inflated on demand
-        }
-        Progress.notify_all();
     }
 
     void End() {
         Stop = true;
-        if (Worker.joinable()) {
-            Worker.join();
+        for (std::thread& worker : Workers) {
+            worker.join();
         }
+        Workers.clear();
         Active = false;
         Blocks.clear();
         Blocks.shrink_to_fit();
+        Next = 0;
         Stop = false;
     }
 };
@@ -86,8 +92,10 @@ void InflatePrefetch::Start(std::vector<std::span<const std::uint8_t>> blocks) {
         state.Blocks.push_back(Block{compressed, {}, false, false});
     }
     state.Active = true;
-    // The worker ends with the process at the latest; Release joins it.
-    state.Worker = std::thread([&state] { state.Run(); });
+    // The workers end with the process at the latest; Release joins them.
+    for (std::size_t i = 0; i < WorkerCount(); ++i) {
+        state.Workers.emplace_back([&state] { state.Run(); });
+    }
 }
 
 const std::vector<std::uint8_t>* InflatePrefetch::Find(std::span<const std::uint8_t> block) {

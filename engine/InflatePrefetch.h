@@ -6,10 +6,10 @@
 
 namespace pomarelle {
 
-// Inflates chosen zlib blocks on a worker thread while the program goes on
+// Inflates chosen zlib blocks on worker threads while the program goes on
 // with other work, so that decoding the pictures of the first frame overlaps
 // the toolkit's own start. InflateWhole and BmpRowStream take the bytes
-// ready instead of inflating a prefetched block again; a block the worker
+// ready instead of inflating a prefetched block again; a block the workers
 // could not inflate is inflated as usual, with its usual error. The bytes are
 // held until Release, which the program calls once its first frame is shown.
 class InflatePrefetch {
@@ -18,12 +18,12 @@ public:
     // asked for first). Replaces an earlier prefetch.
     static void Start(std::vector<std::span<const std::uint8_t>> blocks);
 
-    // The inflated bytes of exactly this block, waiting for the worker to
+    // The inflated bytes of exactly this block, waiting for the workers to
     // reach it; null when it is not prefetched or could not be inflated. The
     // bytes stay valid until Release.
     static const std::vector<std::uint8_t>* Find(std::span<const std::uint8_t> block);
 
-    // Stops the worker and frees every inflated block.
+    // Stops the workers and frees every inflated block.
     static void Release();
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 
 namespace pomarelle {
@@ -31,7 +32,8 @@ public:
 };
 
 inline const EnglishTexts kEnglishTexts;
-inline const ITexts* runTexts = &kEnglishTexts;
+// Atomic: a start-up worker may ask for a text while the catalogue is set.
+inline std::atomic<const ITexts*> runTexts = &kEnglishTexts;
 
 } // namespace detail
 

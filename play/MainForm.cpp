@@ -32,13 +32,14 @@ std::unique_ptr<TGraphicsEx> BackBufferFor(const TStage& stage) {
 TMainForm::TMainForm(PlayPorts ports)
     : TMainForm(ports, ComputeScale(ports.Screen.Width(), ports.Screen.Height())) {}
 
-TMainForm::TMainForm(PlayPorts ports, double scale)
+TMainForm::TMainForm(PlayPorts ports, double scale, TFormStart made)
     : ports_(ports), help_(ports.Desktop, ports.Files),
       hover_(ports.Window, ports.Hint, ports.Sound, ports.Files, settings_),
-      stage_(scale, ports.Messages),
-      pointer_(ports.Window, ports.Timer, stage_.Pictures(), *this),
-      backBuffer_(BackBufferFor(stage_)), ring_(stage_), keys_(stage_, ring_, *this),
-      accessibility_(stage_, ring_) {
+      ownStage_(made.Stage ? std::move(made.Stage)
+                           : std::make_unique<TStage>(scale, ports.Messages)),
+      stage_(*ownStage_), pointer_(ports.Window, ports.Timer, stage_.Pictures(), *this),
+      backBuffer_(made.BackBuffer ? std::move(made.BackBuffer) : BackBufferFor(stage_)),
+      ring_(stage_), keys_(stage_, ring_, *this), accessibility_(stage_, ring_) {
     FormCreate();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Drawing.h"
 #include "engine/GraphicsEx.h"
 #include "engine/ListOfImages.h"
+#include "platform/Accessibility.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/FormEvents.h"
@@ -20,9 +21,9 @@
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
-#include "platform/Accessibility.h"
-#include "play/FocusRing.h"
 #include "play/CloseHold.h"
+#include "play/FocusRing.h"
+#include "play/FormStart.h"
 #include "play/HoverAnnouncer.h"
 #include "play/KeyboardPlay.h"
 #include "play/PlayAccessibility.h"
@@ -61,10 +62,12 @@ struct PlayPorts {
 // events (IFormEvents).
 class TMainForm : public IFormEvents, private IPointerTarget, private IKeyboardPlayHost {
 public:
-    // Runs the whole start-up: the stage for the screen, then FormCreate.
+    // Runs the whole start-up: the stage for the screen and the back buffer,
+    // then FormCreate.
     explicit TMainForm(PlayPorts ports);
-    // The same at a display scale of the caller's choosing (a whole screen).
-    TMainForm(PlayPorts ports, double scale);
+    // The same at a display scale of the caller's choosing (a whole screen),
+    // with what start-up made ahead for that scale (TStageAhead), if anything.
+    TMainForm(PlayPorts ports, double scale, TFormStart made = {});
     ~TMainForm() override;
     TMainForm(const TMainForm&) = delete;
     TMainForm& operator=(const TMainForm&) = delete;
@@ -187,7 +190,8 @@ private:
     TSettings settings_;
     THelp help_;
     THoverAnnouncer hover_;
-    TStage stage_;
+    std::unique_ptr<TStage> ownStage_;
+    TStage& stage_;
     TPointerTracker pointer_;
     std::unique_ptr<TGraphicsEx> backBuffer_;
     TFocusRing ring_;

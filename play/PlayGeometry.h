@@ -9,6 +9,8 @@ namespace pomarelle {
 // The play window's fixed design space, in design units.
 inline constexpr std::int32_t kDesignWidth = 848;
 inline constexpr std::int32_t kDesignHeight = 713;
+// The back buffer's rows: one more than the design's.
+inline constexpr std::int32_t kBackBufferHeight = kDesignHeight + 1;
 // Fruit ids run from 1 to 10.
 inline constexpr std::int32_t kLastFruitId = 10;
 

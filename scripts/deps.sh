@@ -5,7 +5,8 @@ set -euo pipefail
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config zlib1g-dev qt6-base-dev qt6-multimedia-dev
     qt6-svg-dev qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev librsvg2-dev
-    libcairo2-dev librsvg2-bin nlohmann-json3-dev qt6-l10n-tools qt6-translations-l10n)
+    libcairo2-dev librsvg2-bin nlohmann-json3-dev qt6-l10n-tools qt6-translations-l10n
+    libxcb-shm0-dev)
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick pulseaudio pulseaudio-utils sox
     poppler-utils clang libclang-rt-14-dev desktop-file-utils appstream man-db lintian
     shared-mime-info xdg-utils libfile-mimeinfo-perl qt6-l10n-tools emscripten node-acorn chromium)

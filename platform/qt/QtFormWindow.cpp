@@ -18,12 +18,18 @@ QtFormWindow::QtFormWindow(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
+    // The window system delivers no pointer event outside the window's
+    // shape, and no child widget lies inside it: Qt's own test of every
+    // event against the shape's many rectangles would decide nothing.
+    setAttribute(Qt::WA_MouseNoMask);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_AcceptTouchEvents);
     setCursor(GrabHandCursor());
     presenter_ = XcbPresenter::ForWidget(*this);
     if (presenter_) {
         setAttribute(Qt::WA_PaintOnScreen);
+        pacer_ =
+            std::make_unique<FramePacer>(FrameMsOfScreen(screen()), [this] { PresentMarked(); });
     }
 }
 
@@ -35,7 +41,7 @@ void QtFormWindow::Invalidate(const Rect& area) {
     const QRect box(QPoint(area.Left, area.Top),
                     QSize(area.Right - area.Left, area.Bottom - area.Top));
     if (presenter_) {
-        MarkForPresent(box);
+        pacer_->Mark(box.intersected(rect()));
     } else {
         WidgetWindow<QWidget>::Invalidate(area);
     }
@@ -43,27 +49,19 @@ void QtFormWindow::Invalidate(const Rect& area) {
 
 void QtFormWindow::InvalidateAll() {
     if (presenter_) {
-        MarkForPresent(rect());
+        pacer_->Mark(rect());
     } else {
         WidgetWindow<QWidget>::InvalidateAll();
     }
 }
 
-void QtFormWindow::MarkForPresent(const QRect& area) {
-    marked_ += area.intersected(rect());
-    if (!presentAsked_) {
-        presentAsked_ = true;
-        QMetaObject::invokeMethod(this, &QtFormWindow::PresentMarked, Qt::QueuedConnection);
-    }
-}
-
 void QtFormWindow::PresentMarked() {
-    presentAsked_ = false;
+    const QRegion marked = pacer_->TakeMarked();
     // A hidden window is painted whole by the exposure that shows it.
-    if (form_ && isVisible() && !marked_.isEmpty()) {
-        presenter_->Present(form_->Paint(), marked_);
+    if (form_ && isVisible() && !marked.isEmpty()) {
+        presenter_->Present(form_->Paint(), marked);
+        pacer_->Presented();
     }
-    marked_ = QRegion();
 }
 
 bool QtFormWindow::event(QEvent* event) {
@@ -73,7 +71,9 @@ bool QtFormWindow::event(QEvent* event) {
 void QtFormWindow::paintEvent(QPaintEvent* event) {
     if (presenter_) {
         if (form_) {
-            presenter_->Present(form_->Paint(), event->region());
+            // What was marked meanwhile goes out with the exposure.
+            presenter_->Present(form_->Paint(), event->region() + pacer_->TakeMarked());
+            pacer_->Presented();
         }
         return;
     }

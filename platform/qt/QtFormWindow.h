@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "platform/FormEvents.h"
+#include "platform/qt/FramePacer.h"
 #include "platform/qt/QtTimer.h"
 #include "platform/qt/TouchRelay.h"
 #include "platform/qt/WidgetWindow.h"
@@ -48,9 +49,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Adds the area to what the next present sends and asks for that
-    // present once: moves that come faster than frames share one.
-    void MarkForPresent(const QRect& area);
+    // Sends what the pacer gathered: moves that come faster than frames
+    // share one present.
     void PresentMarked();
 
     IFormEvents* form_ = nullptr;
@@ -58,8 +58,7 @@ private:
     TouchRelay touch_;
     // On X11 the frames go straight to the window (see XcbPresenter).
     std::unique_ptr<XcbPresenter> presenter_;
-    QRegion marked_;
-    bool presentAsked_ = false;
+    std::unique_ptr<FramePacer> pacer_;
 };
 
 } // namespace pomarelle

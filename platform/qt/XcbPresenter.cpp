@@ -54,6 +54,18 @@ bool TakesPackedBgrx(xcb_connection_t* connection, xcb_window_t window) {
     return false;
 }
 
+// Packs width x rows pixels of the buffer from (left, top) as 32-bit pixels,
+// blue in the low byte.
+void PackRows(const TRGBPicter& buffer, int left, int top, int width, int rows,
+              std::uint32_t* out) {
+    for (int y = top; y < top + rows; ++y) {
+        const std::uint8_t* in = buffer.Row(y) + std::size_t(left) * 3;
+        for (int x = 0; x < width; ++x, in += 3) {
+            *out++ = std::uint32_t(in[0]) | std::uint32_t(in[1]) << 8 | std::uint32_t(in[2]) << 16;
+        }
+    }
+}
+
 } // namespace
 
 std::unique_ptr<XcbPresenter> XcbPresenter::ForWidget(QWidget& widget) {
@@ -99,10 +111,35 @@ void XcbPresenter::Present(const TRGBPicter& buffer, const QRegion& region) {
             PresentRect(buffer, clipped);
         }
     }
+    if (shared_) {
+        shared_->EndPresent();
+    }
     xcb_flush(connection_);
 }
 
+bool XcbPresenter::PresentShared(const TRGBPicter& buffer, const QRect& rect) {
+    const std::size_t pixels = std::size_t(rect.width()) * std::size_t(rect.height());
+    if (pixels > strip_.size()) {
+        return false;
+    }
+    if (!sharedTried_) {
+        sharedTried_ = true;
+        shared_ = XcbShmStrip::Attach(connection_, strip_.size());
+    }
+    std::uint32_t* out = shared_ ? shared_->Take(pixels) : nullptr;
+    if (out == nullptr) {
+        return false;
+    }
+    PackRows(buffer, rect.left(), rect.top(), rect.width(), rect.height(), out);
+    shared_->Put(window_, context_, std::uint16_t(rect.width()), std::uint16_t(rect.height()),
+                 std::int16_t(rect.left()), std::int16_t(rect.top()));
+    return true;
+}
+
 void XcbPresenter::PresentRect(const TRGBPicter& buffer, const QRect& rect) {
+    if (PresentShared(buffer, rect)) {
+        return;
+    }
     // Wider than the strip only on a screen of over 65,000 pixels: then the
     // rectangle goes in columns as well as in bands of rows.
     const int columns = int(std::min<std::size_t>(std::size_t(rect.width()), strip_.size()));
@@ -111,14 +148,7 @@ void XcbPresenter::PresentRect(const TRGBPicter& buffer, const QRect& rect) {
         const int width = std::min(columns, rect.right() + 1 - left);
         for (int top = rect.top(); top <= rect.bottom(); top += bandRows) {
             const int rows = std::min(bandRows, rect.bottom() + 1 - top);
-            std::uint32_t* out = strip_.data();
-            for (int y = top; y < top + rows; ++y) {
-                const std::uint8_t* in = buffer.Row(y) + std::size_t(left) * 3;
-                for (int x = 0; x < width; ++x, in += 3) {
-                    *out++ = std::uint32_t(in[0]) | std::uint32_t(in[1]) << 8 |
-                             std::uint32_t(in[2]) << 16;
-                }
-            }
+            PackRows(buffer, left, top, width, rows, strip_.data());
             xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, context_,
                           std::uint16_t(width), std::uint16_t(rows), std::int16_t(left),
                           std::int16_t(top), 0, 24, std::uint32_t(std::size_t(width) * rows * 4),

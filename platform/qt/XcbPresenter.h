@@ -7,6 +7,7 @@
 #include <QRegion>
 
 #include "engine/RGBPicter.h"
+#include "platform/qt/XcbShmStrip.h"
 
 struct xcb_connection_t;
 class QWidget;
@@ -17,7 +18,11 @@ namespace pomarelle {
 // second copy of every frame in its backing store (848 x 713 at 4 bytes a
 // pixel, 2.4 MB), only to copy it to the server again; this sends the asked
 // rectangles from the buffer itself, through one fixed strip that is made
-// once, in requests no larger than the server takes.
+// once, in requests no larger than the server takes. Rectangles that fit in
+// a strip's worth of memory shared with a local server (a drag's, a
+// button's) go through that memory instead of the socket, which spares
+// copying every pixel into the socket and out again; the shared memory is
+// set up on the first such rectangle.
 class XcbPresenter {
 public:
     // None unless the program runs on X11 and the widget's window shows
@@ -35,11 +40,15 @@ public:
 
 private:
     void PresentRect(const TRGBPicter& buffer, const QRect& rect);
+    // True when the rectangle went through the shared memory.
+    bool PresentShared(const TRGBPicter& buffer, const QRect& rect);
 
     xcb_connection_t* connection_;
     std::uint32_t window_;
     std::uint32_t context_;
     std::vector<std::uint32_t> strip_;
+    std::unique_ptr<XcbShmStrip> shared_;
+    bool sharedTried_ = false;
 };
 
 } // namespace pomarelle

@@ -99,6 +99,47 @@ TEST(XcbPresenter, PutsTheAskedRegionsOnTheWindowPixelForPixel) {
     }
 }
 
+TEST(XcbPresenter, SmallAreasPresentedBackToBackEachShowTheirOwnFrame) {
+    // Small areas go through memory shared with the server: each present
+    // must leave the memory alone until the server has read the one before,
+    // or a later frame's pixels show in an earlier area.
+    constexpr int kWidth = 400;
+    constexpr int kHeight = 300;
+    QWidget widget;
+    widget.setFixedSize(kWidth, kHeight);
+    auto presenter = XcbPresenter::ForWidget(widget);
+    ASSERT_TRUE(presenter);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    const PicterPtr first = Pattern(kWidth, kHeight, 1);
+    presenter->Present(*first, QRegion(0, 0, kWidth, kHeight));
+
+    // Twenty-four frames, each with its own pattern, in a row of boxes;
+    // each present holds two boxes.
+    std::vector<PicterPtr> frames;
+    std::vector<QRegion> areas;
+    for (int i = 0; i < 24; ++i) {
+        frames.push_back(Pattern(kWidth, kHeight, 10 + i * 17));
+        areas.push_back(QRegion(i * 16, 10, 15, 120).united(QRect(i * 16, 140, 15, 40)));
+    }
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        presenter->Present(*frames[i], areas[i]);
+    }
+    const std::vector<std::uint32_t> shown = Shown(widget);
+    ASSERT_EQ(shown.size(), std::size_t(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const TRGBPicter* expected = first.get();
+            for (std::size_t i = 0; i < areas.size(); ++i) {
+                if (areas[i].contains(QPoint(x, y))) {
+                    expected = frames[i].get();
+                }
+            }
+            ASSERT_EQ(shown[std::size_t(y) * kWidth + x], At(*expected, x, y)) << x << ", " << y;
+        }
+    }
+}
+
 class PatternForm : public IFormEvents {
 public:
     void FormShow() override {}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QRegion>
+#include <QTimer>
+
+class QScreen;
+
+namespace pomarelle {
+
+// Gathers the areas a window marks and asks for them to be presented at
+// most once a frame of the screen. The first mark after a quiet spell is
+// presented as soon as the events at hand are handled; marks that follow
+// within the same frame wait for its end and go out together, so pointer
+// moves that come faster than the screen shows them cost one composition a
+// frame instead of one a move.
+class FramePacer : public QObject {
+    Q_OBJECT
+public:
+    // The frame length in milliseconds; `due` is called when the marked
+    // areas should be presented.
+    FramePacer(int frameMs, std::function<void()> due, QObject* parent = nullptr);
+
+    void Mark(const QRect& area);
+    // What was marked since the last call; the marks start afresh.
+    QRegion TakeMarked();
+    // A frame went out now (also through an exposure): the next marked one
+    // waits for the end of this frame.
+    void Presented();
+
+private:
+    void AddBox(const QRect& area);
+    void Due();
+
+    int frameMs_;
+    std::function<void()> due_;
+    // The marked areas as a few boxes: an area joins the first box it
+    // overlaps (a drag's boxes all overlap), so marking costs no allocation.
+    static constexpr int kBoxes = 4;
+    std::array<QRect, kBoxes> boxes_;
+    int boxCount_ = 0;
+    QTimer timer_;
+    QElapsedTimer sincePresent_;
+};
+
+// The frame length of the screen a widget shows on, from its refresh rate;
+// 60 Hz when the screen tells none.
+int FrameMsOfScreen(const QScreen* screen);
+
+} // namespace pomarelle
