@@ -124,7 +124,6 @@ int RunPlayWindow(Ports& ports, TStageAhead& stageAhead, const StartOptions& opt
     } else if (document && autosave.LastRunUnfinished()) {
         autosave.KeepUnrestored();
     }
-    autosave.BeginRun();
     form->KeepWith(autosave);
     if (lock) {
         form->Lock();
@@ -150,7 +149,9 @@ int RunPlayWindow(Ports& ports, TStageAhead& stageAhead, const StartOptions& opt
     // waits until the window is on the screen. What start-up used for a
     // while, on this thread and the stage's worker, then goes back to the
     // system instead of staying in the heaps.
-    QTimer::singleShot(0, &window, [] {
+    // The run's marker, too, is written once the window is on the screen.
+    QTimer::singleShot(0, &window, [&autosave] {
+        autosave.BeginRun();
         ReleaseStartUpPictures();
         malloc_trim(0);
     });
@@ -184,6 +185,9 @@ int main(int argc, char** argv) {
     // mapping that goes back to the system when freed, instead of letting the
     // heap grow around them.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // The start-up workers' small blocks share the main heap instead of each
+    // keeping an arena of its own for the rest of the run (some 250 kB).
+    mallopt(M_ARENA_MAX, 1);
     KeepOpenGlUnloaded();
     PrefetchStartUpPictures();
     // The stage is built while Qt starts; it outlives the play window.
