@@ -11,6 +11,12 @@ build=$(realpath -m "${1:-build-web}")
 companion=$(realpath -m "${2:-build/cli/pomarelle-cli}")
 emcmake cmake -S . -B "$build" -G Ninja >/dev/null
 cmake --build "$build" -j 4
+# The browser's profile, its sound client's runtime folder and any other
+# scratch file stay inside the build folder, not in the shared /tmp.
+scratch="$build/scratch"
+rm -rf "$scratch"
+mkdir -m 700 -p "$scratch/tmp" "$scratch/runtime"
+export TMPDIR="$scratch/tmp" XDG_RUNTIME_DIR="$scratch/runtime"
 cd tests/web
 # The pinned test packages, installed once from the lockfile.
 if [[ ! -f node_modules/.package-lock.json || package-lock.json -nt node_modules/.package-lock.json ]]; then
