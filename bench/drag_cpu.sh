@@ -8,16 +8,31 @@
 # moves. Runs its own Xvfb (1280 x 1024, no window manager). Needs Xvfb,
 # xdotool and the bench programs (cmake --build build).
 #   bench/drag_cpu.sh [TOY] [BARE]
-# Environment: STEPS (1000), ROUNDS (5), DELAY between moves in s (0.004).
+# Environment: STEPS (1000), ROUNDS (5), DELAY between moves in s (0.004),
+# PIN: three CPUs as "SERVER,PROGRAM,INPUT" for the X server, the program
+# measured and xdotool (default 1,2,3 where there are four or more; "none"
+# runs them unpinned), so that neither program moves between cores in a
+# round. Besides the ratio of the medians it prints the median of the
+# rounds' own ratios.
 set -uo pipefail
 TOY=${1:-build/app/pomarelle}
 BARE=${2:-build/bench/pomarelle_bare_window}
 WATCH=${WATCH:-build/bench/pomarelle_launch_watcher}
 STEPS=${STEPS:-1000} ROUNDS=${ROUNDS:-5} DELAY=${DELAY:-0.004}
+if [[ -z "${PIN:-}" ]]; then
+    (($(nproc) >= 4)) && PIN=1,2,3 || PIN=none
+fi
+if [[ $PIN == none ]]; then
+    on_server=() on_program=() on_input=()
+else
+    IFS=, read -r cpu_server cpu_program cpu_input <<<"$PIN"
+    on_server=(taskset -c "$cpu_server") on_program=(taskset -c "$cpu_program")
+    on_input=(taskset -c "$cpu_input")
+fi
 T=$(mktemp -d /tmp/pomarelle-drag.XXXXXX)
 APP=
 trap '[[ -n $APP ]] && kill $APP 2>/dev/null; kill $SERVER 2>/dev/null; wait 2>/dev/null; rm -rf "$T"' EXIT
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$T/display" 2>/dev/null &
+"${on_server[@]}" Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$T/display" 2>/dev/null &
 SERVER=$!
 for _ in $(seq 100); do [[ -s "$T/display" ]] && break; sleep 0.1; done
 export DISPLAY=:$(head -1 "$T/display")
@@ -40,7 +55,8 @@ moves() {
 measure() {
     local program=$1 line wid gx gy
     # The program keeps the watcher's output open: read it from a file.
-    XDG_CONFIG_HOME=$T/config XDG_RUNTIME_DIR=$T "$WATCH" --keep "$program" >"$T/line" 2>/dev/null ||
+    XDG_CONFIG_HOME=$T/config XDG_STATE_HOME=$T/state XDG_RUNTIME_DIR=$T \
+        "${on_program[@]}" "$WATCH" --keep "$program" >"$T/line" 2>/dev/null ||
         return 1
     line=$(head -1 "$T/line")
     APP=${line#* }
@@ -56,7 +72,7 @@ measure() {
     c0=$(cpu_ns "$APP") t0=$(now_ns)
     sleep 1
     c1=$(cpu_ns "$APP") t1=$(now_ns)
-    xdotool $path
+    "${on_input[@]}" xdotool $path
     sleep 0.2 # the last moves are handled
     c2=$(cpu_ns "$APP") t2=$(now_ns)
     xdotool mouseup 1 sleep 0.2
@@ -78,7 +94,9 @@ for ((r = 1; r <= ROUNDS; r++)); do
     bare=$(measure "$BARE" 424 356 300 250)
     echo "round $r: toy $toy us, bare window $bare us per move"
     echo "$toy" >>"$T/toy"; echo "$bare" >>"$T/bare"
+    awk -v t="$toy" -v b="$bare" 'BEGIN { printf "%.4f\n", t / b }' >>"$T/ratio"
 done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 toy=$(median <"$T/toy") bare=$(median <"$T/bare")
 awk -v t="$toy" -v b="$bare" 'BEGIN { printf "median: toy %.1f us, bare window %.1f us per move: %.2f x\n", t, b, t / b }'
+echo "median of the rounds' ratios: $(median <"$T/ratio") x (pinned: $PIN)"
