@@ -12,9 +12,11 @@ companion=$(realpath -m "${2:-build/cli/pomarelle-cli}")
 emcmake cmake -S . -B "$build" -G Ninja >/dev/null
 cmake --build "$build" -j 4
 # The browser's profile, its sound client's runtime folder and any other
-# scratch file stay inside the build folder, not in the shared /tmp.
-scratch="$build/scratch"
-rm -rf "$scratch"
+# scratch file go into one private folder, removed at the end. It lies in
+# /tmp, not in the build folder: the browser's socket path inside it must
+# stay short.
+scratch=$(mktemp -d /tmp/pomarelle-web.XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
 mkdir -m 700 -p "$scratch/tmp" "$scratch/runtime"
 export TMPDIR="$scratch/tmp" XDG_RUNTIME_DIR="$scratch/runtime"
 cd tests/web

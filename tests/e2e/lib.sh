@@ -132,6 +132,52 @@ window_place() {
     xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p'
 }
 
+# A spoken name, recorded from the null sink, matches its wave file sample for
+# sample from its first sound to its end; only the sink's last period, 25 ms,
+# may be missing.
+#   heard_to_the_end WAVE_FILE DESIGN_X DESIGN_Y: rests the pointer there and
+#   listens. The caller defines rest (the pointer to a place that names
+#   nothing) and at (a design point to a screen point).
+heard_to_the_end() {
+    [[ -n "${PULSE_STARTED:-}" ]] && command -v sox >/dev/null ||
+        { echo "     (no sound server: skipped)"; return 0; }
+    local x y recorder
+    rest
+    XDG_RUNTIME_DIR=$T/xdg HOME=$T/home parec -d null.monitor --format=s16le --channels=1 \
+        --rate=44100 --latency-msec=10 >"$T/rec.raw" &
+    recorder=$!
+    E2E_PIDS+=("$recorder")
+    sleep 0.5
+    read -r x y <<<"$(at "$2" "$3")"
+    xdotool mousemove "$x" "$y" sleep 0.2 mousemove $((x + 1)) "$y" sleep 1.2
+    sleep "$(soxi -D "$1")"
+    kill "$recorder"
+    wait "$recorder" 2>/dev/null
+    rest
+    samples_of "$1" >"$T/wave.txt"
+    od -An -v -t d2 -w2 "$T/rec.raw" >"$T/rec.txt"
+    awk -v period=$((44100 * 25 / 1000)) '
+        function abs(v) { return v < 0 ? -v : v }
+        NR == FNR { w[n++] = $1; next }
+        { r[m++] = $1 }
+        END {
+            loud = 1024
+            for (w0 = 0; w0 < n && abs(w[w0]) <= loud; w0++) {}
+            for (r0 = 0; r0 < m && abs(r[r0]) <= loud; r0++) {}
+            if (r0 >= m) { print "     nothing was heard"; exit 1 }
+            for (wl = n - 1; wl > 0 && abs(w[wl]) <= loud; wl--) {}
+            for (rl = m - 1; rl > 0 && abs(r[rl]) <= loud; rl--) {}
+            first = n
+            for (i = w0; i < n && first == n; i++) {
+                j = r0 + i - w0
+                if (abs((j < m ? r[j] : 0) - w[i]) > 256) first = i
+            }
+            printf "     wave %.3f s, its speech ends at %.3f s; heard to %.3f s; same as the wave to %.3f s\n",
+                n / 44100, (wl + 1) / 44100, (rl - r0 + w0 + 1) / 44100, first / 44100
+            exit !(first >= n - period)
+        }' "$T/wave.txt" "$T/rec.txt"
+}
+
 # samples_of FILE: a sound file's samples as signed 16-bit mono at 44100 Hz,
 # one number a line.
 samples_of() {
