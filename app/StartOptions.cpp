@@ -47,14 +47,6 @@ StartOptions Wrong(const std::string& text) {
     return Leave(StartOptions::Action::Wrong, "pomarelle: " + text + "\nTry 'pomarelle --help'.\n");
 }
 
-std::string LanguageList() {
-    std::string list;
-    for (std::string_view code : kLanguages) {
-        list += (list.empty() ? "" : " ") + std::string(code);
-    }
-    return list;
-}
-
 } // namespace
 
 StartOptions ReadStartOptions(std::span<const std::string> args) {
@@ -74,8 +66,8 @@ StartOptions ReadStartOptions(std::span<const std::string> args) {
             }
             options.Language = MatchLanguage(code);
             if (!options.Language) {
-                return Wrong("unknown language '" + code + "' (the toy speaks " + LanguageList() +
-                             ")");
+                return Wrong("unknown language '" + code + "' (the toy speaks " +
+                             JoinLanguages(" ") + ")");
             }
         } else if (!optionsEnded && arg == "--") {
             optionsEnded = true;

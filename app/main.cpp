@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <QFileInfo>
 #include <QPalette>
 #include <QSettings>
 #include <QTimer>
@@ -65,7 +64,7 @@ void SetUpApplication(QApplication& application) {
     // Qt's file dialog keeps the folders visited and its layout through
     // QSettings; that file goes into the toy's own folder, beside its
     // settings, instead of a QtProject.conf shared with every Qt program.
-    const QString ownFolder = QFileInfo(JsonSettingsStore::DefaultFileName()).absolutePath();
+    const QString ownFolder = QString::fromStdString(ConfigFolder());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ownFolder);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ownFolder);
 }

@@ -37,14 +37,6 @@ constexpr std::array<TSettingRule, 3> kSettings = {{
     {"--language", kLanguageSetting, SettingKind::Language},
 }};
 
-std::string LanguageList() {
-    std::string list;
-    for (const std::string_view code : kLanguages) {
-        list += std::string(code) + ", ";
-    }
-    return list + "desktop";
-}
-
 std::vector<TOptionRule> OptionRules() {
     std::vector<TOptionRule> rules;
     for (const TSettingRule& s : kSettings) {
@@ -67,8 +59,8 @@ TSettingValue ParseValue(const TSettingRule& rule, const std::string& text) {
         if (const auto code = MatchLanguage(text)) {
             return {0, *code};
         }
-        throw UsageError(std::string(rule.Option) + " takes " + LanguageList() + ", not '" + text +
-                         "'");
+        throw UsageError(std::string(rule.Option) + " takes " + JoinLanguages(", ") +
+                         ", desktop, not '" + text + "'");
     }
     throw UsageError(std::string(rule.Option) + ": no such setting");
 }

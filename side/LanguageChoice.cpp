@@ -16,6 +16,17 @@ std::string Lower(std::string_view text) {
 
 } // namespace
 
+std::string JoinLanguages(std::string_view separator) {
+    std::string list;
+    for (const std::string_view code : kLanguages) {
+        if (!list.empty()) {
+            list += separator;
+        }
+        list += code;
+    }
+    return list;
+}
+
 std::optional<std::string> MatchLanguage(std::string_view name) {
     // The encoding and variant of a locale name ("de_DE.UTF-8@euro") say
     // nothing about the language.

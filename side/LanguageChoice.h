@@ -13,6 +13,9 @@ namespace pomarelle {
 inline constexpr std::array<std::string_view, 7> kLanguages = {"en", "de",    "fr", "es",
                                                                "it", "pt_BR", "nl"};
 
+// The toy's language codes joined by the separator: "en, de, fr, ...".
+std::string JoinLanguages(std::string_view separator);
+
 // The toy's language that a language name asks for: "de", "de_AT.UTF-8",
 // "de-DE", "pt-BR" and "pt" (Portuguese comes in its Brazilian form); none
 // when the toy does not speak it. Case does not matter.

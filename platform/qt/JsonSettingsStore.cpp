@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 
+#include "platform/posix/XdgFolders.h"
+
 namespace pomarelle {
 
 namespace {
@@ -75,12 +77,8 @@ private:
 JsonSettingsStore::JsonSettingsStore(QString fileName) : fileName_(std::move(fileName)) {}
 
 QString JsonSettingsStore::DefaultFileName() {
-    // Only an absolute XDG_CONFIG_HOME counts; a relative one is to be ignored.
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty() || QDir::isRelativePath(config)) {
-        config = QDir::homePath() + QStringLiteral("/.config");
-    }
-    return config + QStringLiteral("/pomarelle/settings.json");
+    // The same folder the companion writes to.
+    return QString::fromStdString(ConfigFolder() + "/settings.json");
 }
 
 QJsonObject JsonSettingsStore::ReadAll() const {

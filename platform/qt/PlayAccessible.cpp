@@ -5,6 +5,8 @@
 
 #include <QGuiApplication>
 
+#include "platform/qt/WindowShape.h"
+
 namespace pomarelle {
 
 namespace {
@@ -52,9 +54,8 @@ public:
         if (!item) {
             return {};
         }
-        const Rect& p = item->Place;
-        return QRect(window_->mapToGlobal(QPoint(p.Left, p.Top)),
-                     QSize(p.Right - p.Left, p.Bottom - p.Top));
+        const QRect place = ToQRect(item->Place);
+        return QRect(window_->mapToGlobal(place.topLeft()), place.size());
     }
     QAccessible::Role role() const override {
         const auto item = Item();

@@ -28,8 +28,6 @@ public:
     // The window's own name, or the program's when it has none.
     QString text(QAccessible::Text t) const override;
 
-    const IAccessibleView& View() const { return view_; }
-
 private:
     const IAccessibleView& view_;
     // The children made so far, by index, kept in Qt's cache of interfaces.

@@ -38,8 +38,7 @@ QPaintEngine* QtFormWindow::paintEngine() const {
 }
 
 void QtFormWindow::Invalidate(const Rect& area) {
-    const QRect box(QPoint(area.Left, area.Top),
-                    QSize(area.Right - area.Left, area.Bottom - area.Top));
+    const QRect box = ToQRect(area);
     if (presenter_) {
         pacer_->Mark(box.intersected(rect()));
     } else {
@@ -84,10 +83,6 @@ void QtFormWindow::paintEvent(QPaintEvent* event) {
     }
     PresentBuffer(painter, form_->Paint(), event->region());
 }
-
-} // namespace pomarelle
-
-namespace pomarelle {
 
 void QtFormWindow::closeEvent(QCloseEvent* event) {
     if (form_ && !form_->FormCloseQuery()) {

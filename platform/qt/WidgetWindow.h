@@ -27,10 +27,7 @@ public:
 
     ~WidgetWindow() override { SetPointerShape(PointerShape::None); }
 
-    void Invalidate(const Rect& area) override {
-        this->update(QRect(QPoint(area.Left, area.Top),
-                           QSize(area.Right - area.Left, area.Bottom - area.Top)));
-    }
+    void Invalidate(const Rect& area) override { this->update(ToQRect(area)); }
     void InvalidateAll() override { this->update(); }
     void RepaintNow() override { this->repaint(); }
     Point ScreenPosition() const override {

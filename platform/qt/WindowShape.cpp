@@ -7,10 +7,6 @@ namespace pomarelle {
 
 namespace {
 
-QRect ToQRect(const Rect& r) {
-    return QRect(QPoint(r.Left, r.Top), QSize(r.Right - r.Left, r.Bottom - r.Top));
-}
-
 QRegion PieceRegion(const ShapePiece& piece) {
     const QRect bounds = ToQRect(piece.Bounds);
     switch (piece.Shape) {

@@ -20,7 +20,7 @@ set(rules
     "play|engine scene side play platform"
     "platform|platform"
     "platform/posix|platform posix"
-    "platform/qt|engine scene side play platform platformqt qt"
+    "platform/qt|engine scene side play platform posix platformqt qt"
     # The browser's ports; of the Qt layer only its Qt-free error text.
     "platform/web|engine scene side play platform posix platformqt"
     "app|engine scene side play platform posix platformqt app qt"
