@@ -24,7 +24,6 @@ public:
     bool Active() const { return active_; }
     // One tick held; true once the hold is complete.
     bool Tick();
-    std::int32_t Ticks() const { return ticks_; }
 
     // Where the ring is drawn, in client pixels.
     Rect Area() const;

@@ -1,7 +1,6 @@
 #include "play/FullScreenHost.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace pomarelle {
 
@@ -83,20 +82,14 @@ const TRGBPicter& TFullScreenHost::Paint() {
         return frame_ ? *frame_ : kNothing;
     }
     const TRGBPicter& play = form_->Paint();
-    // Clipped once: to the play area the form paints, and to the screen.
-    const PixelBox box =
-        pending_
-            .Within({0, 0, std::min(playSize_.X, play.Width), std::min(playSize_.Y, play.Height)})
-            .Within({-offset_.X, -offset_.Y, screenWidth_ - offset_.X, screenHeight_ - offset_.Y});
+    // What the form marked, on the screen and inside the play area (the
+    // back buffer may be larger than the area it shows).
+    const PixelBox area{offset_.X, offset_.Y, offset_.X + playSize_.X, offset_.Y + playSize_.Y};
+    const PixelBox box = PixelBox{pending_.Left + offset_.X, pending_.Top + offset_.Y,
+                                  pending_.Right + offset_.X, pending_.Bottom + offset_.Y}
+                             .Within(area);
     pending_ = {};
-    if (box.Empty()) {
-        return *frame_;
-    }
-    const std::size_t bytes = std::size_t(box.Right - box.Left) * 3;
-    for (std::int32_t y = box.Top; y < box.Bottom; ++y) {
-        std::memcpy(frame_->Row(y + offset_.Y) + std::size_t(box.Left + offset_.X) * 3,
-                    play.Row(y) + std::size_t(box.Left) * 3, bytes);
-    }
+    DrawPicterInBox(offset_.X, offset_.Y, play, dmCopy, *frame_, box);
     return *frame_;
 }
 

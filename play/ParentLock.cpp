@@ -13,7 +13,7 @@ namespace {
 constexpr std::array<std::int32_t, 6> kRefused = {cmOpen,     cmSave, cmPrint,
                                                   cmSettings, cmHelp, cmAbout};
 
-// A copy of the picture faded halfway towards the panel colour; its key
+// A copy of the picture faded three quarters of the way towards the panel colour; its key
 // colour stays, so the button keeps its outline.
 void FadeTowardsPanel(TRGBPicter& picture) {
     const std::uint8_t kb = std::uint8_t(picture.KeyBlue);

@@ -32,11 +32,6 @@ void TStageAhead::Start() {
     });
 }
 
-TFormStart TStageAhead::Take(std::int32_t screenWidth, std::int32_t screenHeight,
-                             IMessages& messages) {
-    return Take(ComputeScale(screenWidth, screenHeight), messages);
-}
-
 TFormStart TStageAhead::Take(double scale, IMessages& messages) {
     if (worker_.joinable()) {
         worker_.join();

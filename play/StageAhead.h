@@ -26,13 +26,11 @@ public:
     TStageAhead& operator=(const TStageAhead&) = delete;
 
     void Start();
-    // The stage for a primary screen of that size, none when the one made
-    // ahead does not fit it (or could not be made, or was never started),
-    // and the back buffer. Messages of the build then go to the port, or are
-    // dropped with the stage. Once only.
-    TFormStart Take(std::int32_t screenWidth, std::int32_t screenHeight, IMessages& messages);
-    // The same for a stage at that display scale (a whole screen's may be
-    // above 1): what was made ahead is kept only when its scale is that one.
+    // The stage for that display scale (a whole screen's enlarges), none
+    // when the one made ahead has another scale (or could not be made, or
+    // was never started), and the back buffer unless the stage enlarges.
+    // Messages of the build then go to the port, or are dropped with the
+    // stage. Once only.
     TFormStart Take(double scale, IMessages& messages);
 
 private:

@@ -14,7 +14,7 @@ TEST(StageAhead, GivesTheStageAFullScaleScreenWouldGetAndNoneForASmallerScale) {
 
     TStageAhead ahead;
     ahead.Start();
-    TFormStart made = ahead.Take(1280, 1024, messages);
+    TFormStart made = ahead.Take(ComputeScale(1280, 1024), messages);
     ASSERT_TRUE(made.Stage);
     ASSERT_TRUE(made.BackBuffer);
     EXPECT_EQ(made.BackBuffer->Picter().Width, kDesignWidth);
@@ -32,7 +32,7 @@ TEST(StageAhead, GivesTheStageAFullScaleScreenWouldGetAndNoneForASmallerScale) {
     // A screen that scales the design down wants pictures of its own.
     TStageAhead smallScreen;
     smallScreen.Start();
-    made = smallScreen.Take(800, 600, messages);
+    made = smallScreen.Take(ComputeScale(800, 600), messages);
     EXPECT_FALSE(made.Stage);
     EXPECT_TRUE(made.BackBuffer) << "the back buffer has the same size on every screen";
     // A whole screen that enlarges the design wants a larger back buffer too.
@@ -42,7 +42,7 @@ TEST(StageAhead, GivesTheStageAFullScaleScreenWouldGetAndNoneForASmallerScale) {
     EXPECT_FALSE(made.Stage);
     EXPECT_FALSE(made.BackBuffer);
     TStageAhead neverStarted;
-    EXPECT_FALSE(neverStarted.Take(1280, 1024, messages).Stage);
+    EXPECT_FALSE(neverStarted.Take(ComputeScale(1280, 1024), messages).Stage);
     EXPECT_TRUE(messages.Messages.empty());
 }
 
