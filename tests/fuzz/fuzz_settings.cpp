@@ -1,4 +1,4 @@
-// fuzz-sources: platform/qt/JsonSettingsStore.cpp
+// fuzz-sources: platform/qt/JsonSettingsStore.cpp platform/posix/XdgFolders.cpp
 // fuzz-packages: Qt6Core
 //
 // Feeds arbitrary bytes to the settings store as the file it finds at start:
