@@ -23,14 +23,26 @@ void FramePacer::Mark(const QRect& area) {
     if (timer_.isActive()) {
         return; // the present already asked for takes this area too
     }
-    const qint64 since = sincePresent_.isValid() ? sincePresent_.elapsed() : frameMs_;
-    if (since >= frameMs_) {
+    const qint64 wait = WaitMs();
+    if (wait == 0) {
         // After the events at hand: a burst of marks from one pass of the
         // event loop still shares one present.
         QMetaObject::invokeMethod(this, &FramePacer::Due, Qt::QueuedConnection);
         timer_.start(frameMs_); // keeps further marks from asking again
     } else {
-        timer_.start(int(frameMs_ - since));
+        timer_.start(int(wait + frameMs_ / 2));
+    }
+}
+
+qint64 FramePacer::WaitMs() const {
+    const qint64 since = sincePresent_.isValid() ? sincePresent_.elapsed() : frameMs_;
+    return std::max<qint64>(frameMs_ - since, 0);
+}
+
+void FramePacer::EventHandled() {
+    if (boxCount_ > 0 && WaitMs() == 0) {
+        timer_.stop();
+        due_();
     }
 }
 

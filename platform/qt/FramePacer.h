@@ -17,7 +17,10 @@ namespace pomarelle {
 // presented as soon as the events at hand are handled; marks that follow
 // within the same frame wait for its end and go out together, so pointer
 // moves that come faster than the screen shows them cost one composition a
-// frame instead of one a move.
+// frame instead of one a move. While events keep coming, the first one
+// handled after the frame's end presents what is marked (EventHandled); the
+// timer, half a frame later, only when none comes, so a steady drag wakes
+// the program for its moves alone.
 class FramePacer : public QObject {
     Q_OBJECT
 public:
@@ -31,10 +34,15 @@ public:
     // A frame went out now (also through an exposure): the next marked one
     // waits for the end of this frame.
     void Presented();
+    // The window has handled one of its events: marks waiting for a frame
+    // that has ended are presented now.
+    void EventHandled();
 
 private:
     void AddBox(const QRect& area);
     void Due();
+    // Milliseconds until the next present may go out; 0 when it may now.
+    qint64 WaitMs() const;
 
     int frameMs_;
     std::function<void()> due_;

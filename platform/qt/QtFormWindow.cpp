@@ -64,7 +64,11 @@ void QtFormWindow::PresentMarked() {
 }
 
 bool QtFormWindow::event(QEvent* event) {
-    return touch_.Relay(form_, *event) || WidgetWindow<QWidget>::event(event);
+    const bool handled = touch_.Relay(form_, *event) || WidgetWindow<QWidget>::event(event);
+    if (pacer_) {
+        pacer_->EventHandled();
+    }
+    return handled;
 }
 
 void QtFormWindow::paintEvent(QPaintEvent* event) {

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <xcb/xcb.h>
 
+#include "platform/qt/PackBgrx.h"
+
 namespace pomarelle {
 
 namespace {
@@ -58,12 +60,7 @@ bool TakesPackedBgrx(xcb_connection_t* connection, xcb_window_t window) {
 // blue in the low byte.
 void PackRows(const TRGBPicter& buffer, int left, int top, int width, int rows,
               std::uint32_t* out) {
-    for (int y = top; y < top + rows; ++y) {
-        const std::uint8_t* in = buffer.Row(y) + std::size_t(left) * 3;
-        for (int x = 0; x < width; ++x, in += 3) {
-            *out++ = std::uint32_t(in[0]) | std::uint32_t(in[1]) << 8 | std::uint32_t(in[2]) << 16;
-        }
-    }
+    PackBgrx(buffer.Row(top) + std::size_t(left) * 3, buffer.RowBytes(), width, rows, out);
 }
 
 } // namespace

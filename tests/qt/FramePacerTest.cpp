@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include "platform/qt/FramePacer.h"
@@ -40,6 +41,37 @@ TEST(FramePacer, PresentsAtOnceAfterAQuietSpellAndGathersTheMarksOfABusyFrame) {
     EXPECT_EQ(pacer.TakeMarked(), QRegion(0, 0, 1, 1));
     QTest::qWait(kFrameMs + 50);
     EXPECT_EQ(due, 2);
+}
+
+TEST(FramePacer, AnEventHandledAfterTheFramesEndPresentsWithoutWaitingForTheTimer) {
+    constexpr int kFrameMs = 200;
+    int due = 0;
+    FramePacer pacer(kFrameMs, [&due] { ++due; });
+    pacer.Presented();
+
+    // Within the frame an event's end presents nothing.
+    pacer.Mark(QRect(0, 0, 10, 10));
+    pacer.EventHandled();
+    EXPECT_EQ(due, 0);
+
+    // Once the frame is over, the next event's end presents at once; the
+    // timer, due later, finds nothing left.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() <= kFrameMs) {
+        QTest::qSleep(10); // sleeps without running the timer
+    }
+    pacer.EventHandled();
+    EXPECT_EQ(due, 1);
+    EXPECT_EQ(pacer.TakeMarked(), QRegion(0, 0, 10, 10));
+    pacer.Presented();
+    QTest::qWait(kFrameMs * 2);
+    EXPECT_EQ(due, 1);
+
+    // With no event after the frame's end, the timer presents the marks.
+    pacer.Mark(QRect(5, 5, 2, 2));
+    ASSERT_TRUE(QTest::qWaitFor([&due] { return due == 2; }, 5000));
+    EXPECT_EQ(pacer.TakeMarked(), QRegion(5, 5, 2, 2));
 }
 
 } // namespace
