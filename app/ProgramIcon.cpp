@@ -22,7 +22,7 @@ QIcon ProgramIcon() {
         return {};
     }
     TRGBPicter picture;
-    if (!DecodeBmp(InflateWhole(*resource, kMaxIconBytes), picture)) {
+    if (!DecodeBmp(TInflatedResource(*resource, kMaxIconBytes).Bytes(), picture)) {
         return {};
     }
     QImage image(picture.Width, picture.Height, QImage::Format_ARGB32);

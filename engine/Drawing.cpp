@@ -15,7 +15,7 @@ namespace pomarelle {
 namespace {
 
 TRGBPicter* gDrawTarget = nullptr;
-PixelBox gDrawClip; // within the target
+PixelBox gDrawClip;                      // within the target
 std::uint8_t gDrawColour[3] = {0, 0, 0}; // blue, green, red: the order in memory
 
 template <typename Op>

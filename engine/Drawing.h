@@ -28,12 +28,11 @@ struct PixelBox {
 
     bool Empty() const { return Right <= Left || Bottom <= Top; }
     bool Meets(const PixelBox& other) const {
-        return Left < other.Right && other.Left < Right && Top < other.Bottom &&
-               other.Top < Bottom;
+        return Left < other.Right && other.Left < Right && Top < other.Bottom && other.Top < Bottom;
     }
     PixelBox Within(const PixelBox& other) const {
-        return {std::max(Left, other.Left), std::max(Top, other.Top),
-                std::min(Right, other.Right), std::min(Bottom, other.Bottom)};
+        return {std::max(Left, other.Left), std::max(Top, other.Top), std::min(Right, other.Right),
+                std::min(Bottom, other.Bottom)};
     }
     // The smallest box holding both; an empty box adds nothing.
     PixelBox Around(const PixelBox& other) const {
@@ -43,8 +42,8 @@ struct PixelBox {
         if (Empty()) {
             return other;
         }
-        return {std::min(Left, other.Left), std::min(Top, other.Top),
-                std::max(Right, other.Right), std::max(Bottom, other.Bottom)};
+        return {std::min(Left, other.Left), std::min(Top, other.Top), std::max(Right, other.Right),
+                std::max(Bottom, other.Bottom)};
     }
     static PixelBox Of(const TRGBPicter& picture) { return {0, 0, picture.Width, picture.Height}; }
 };

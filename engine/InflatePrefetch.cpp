@@ -12,9 +12,6 @@ namespace pomarelle {
 
 namespace {
 
-// The workers inflate with InflateWhole themselves, which must not wait for them.
-thread_local bool onWorker = false;
-
 struct Block {
     std::span<const std::uint8_t> Compressed;
     std::vector<std::uint8_t> Inflated;
@@ -45,13 +42,12 @@ struct Prefetch {
     ~Prefetch() { End(); }
 
     void Run() {
-        onWorker = true;
         for (std::size_t i = Next++; i < Blocks.size() && !Stop; i = Next++) {
             Block& block = Blocks[i];
             std::vector<std::uint8_t> bytes;
             bool inflatable = false;
             try {
-                bytes = InflateWhole(block.Compressed);
+                bytes = InflateWhole(block.Compressed, SIZE_MAX, ZlibCheck::BuiltIn);
                 inflatable = true;
             } catch (...) {
                 // Inflated again on demand, where the error is reported.
@@ -100,7 +96,7 @@ void InflatePrefetch::Start(std::vector<std::span<const std::uint8_t>> blocks) {
 
 const std::vector<std::uint8_t>* InflatePrefetch::Find(std::span<const std::uint8_t> block) {
     Prefetch& state = State();
-    if (!state.Active || onWorker) {
+    if (!state.Active) {
         return nullptr;
     }
     std::unique_lock<std::mutex> hold(state.Lock);

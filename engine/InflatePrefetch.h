@@ -8,7 +8,7 @@ namespace pomarelle {
 
 // Inflates chosen zlib blocks on worker threads while the program goes on
 // with other work, so that decoding the pictures of the first frame overlaps
-// the toolkit's own start. InflateWhole and BmpRowStream take the bytes
+// the toolkit's own start. TInflatedResource and BmpRowStream take the bytes
 // ready instead of inflating a prefetched block again; a block the workers
 // could not inflate is inflated as usual, with its usual error. The bytes are
 // held until Release, which the program calls once its first frame is shown.

@@ -73,7 +73,7 @@ void LoadPicterFromResource(TRGBPicter& picture, std::string_view resourceName, 
         ReportLoadFailure(messages);
         return;
     }
-    if (!DecodeBmp(InflateWhole(*resource, kMaxInflatedPicture), picture)) {
+    if (!DecodeBmp(TInflatedResource(*resource, kMaxInflatedPicture).Bytes(), picture)) {
         ReportLoadFailure(messages);
         return;
     }
@@ -125,14 +125,6 @@ std::vector<std::int32_t> SampledColumns(std::int32_t oldWidth, std::int32_t new
         offsets[std::size_t(c - 1)] = (sx >= 1 && sx <= oldWidth) ? (sx - 1) * 3 : -1;
     }
     return offsets;
-}
-
-void FlipPicterRows(TRGBPicter& picture) {
-    const std::size_t rowBytes = picture.RowBytes();
-    for (std::int32_t i = 1; i <= picture.Height / 2; ++i) {
-        std::swap_ranges(picture.Row(i - 1), picture.Row(i - 1) + rowBytes,
-                         picture.Row(picture.Height - i));
-    }
 }
 
 PackedColor PicterPixel(const TRGBPicter& picture, std::int32_t x, std::int32_t y) {

@@ -11,8 +11,8 @@
 
 namespace pomarelle {
 
-// Spare bytes after the last row: the loader copies whole 4-byte-padded file
-// rows into the tighter memory rows, and the last row's padding lands here.
+// Spare bytes after the last row: drawing reads 16 bytes at a time and may
+// reach past the last row's last pixel into them.
 inline constexpr std::size_t kPicterSpareBytes = 1000;
 
 // The longest side a picture may have: no picture of the toy comes near it,
@@ -70,9 +70,6 @@ void ResizePicter(TRGBPicter& picture, std::int32_t newWidth, std::int32_t newHe
 // new pixel: its byte offset in the old row, or -1 where the sample falls
 // outside and the pixel stays black. ResizePicter's columns.
 std::vector<std::int32_t> SampledColumns(std::int32_t oldWidth, std::int32_t newWidth);
-
-// Reverses the order of the rows in place.
-void FlipPicterRows(TRGBPicter& picture);
 
 // The packed colour at 1-based column x and row y; 0 outside the picture.
 PackedColor PicterPixel(const TRGBPicter& picture, std::int32_t x, std::int32_t y);

@@ -28,6 +28,21 @@ struct BandBuffers {
     std::vector<std::int16_t> outer, inner, centre;
 };
 
+// The vertical half of the filter: the outer rows' sums, the inner rows'
+// sums and the centre row, widened to 16 bits. The rows and the sums never
+// overlap; saying so lets the compiler vectorise the loop.
+void SumRowPairs(const std::uint8_t* __restrict r0, const std::uint8_t* __restrict r1,
+                 const std::uint8_t* __restrict r2, const std::uint8_t* __restrict r3,
+                 const std::uint8_t* __restrict r4, std::size_t bytes,
+                 std::int16_t* __restrict outer, std::int16_t* __restrict inner,
+                 std::int16_t* __restrict centre) {
+    for (std::size_t i = 0; i < bytes; ++i) {
+        outer[i] = std::int16_t(r0[i] + r4[i]);
+        inner[i] = std::int16_t(r1[i] + r3[i]);
+        centre[i] = std::int16_t(r2[i]);
+    }
+}
+
 // Writes the filtered rows [first, end). The source rows first - 2 and
 // first - 1 are already in the ring and rows end and end + 1 in below: the
 // bands beside this one write them while it runs.
@@ -60,16 +75,7 @@ void SharpenBand(TRGBPicter& picture, std::int32_t first, std::int32_t end, Band
         if (y > first) {
             copyIn(y + 2);
         }
-        const std::uint8_t* r0 = slot(y - 2);
-        const std::uint8_t* r1 = slot(y - 1);
-        const std::uint8_t* r2 = slot(y);
-        const std::uint8_t* r3 = slot(y + 1);
-        const std::uint8_t* r4 = slot(y + 2);
-        for (std::size_t i = 0; i < stride; ++i) {
-            a[i] = std::int16_t(r0[i] + r4[i]);
-            b[i] = std::int16_t(r1[i] + r3[i]);
-            c[i] = std::int16_t(r2[i]);
-        }
+        SumRowPairs(slot(y - 2), slot(y - 1), slot(y), slot(y + 1), slot(y + 2), stride, a, b, c);
         std::uint8_t* out = picture.Row(y);
         for (std::size_t i = left; i < right; ++i) {
             // Every partial sum fits 16 bits (the weights' magnitudes add up

@@ -16,29 +16,47 @@ std::size_t RoundUp256(std::size_t n) {
 
 } // namespace
 
-std::vector<std::uint8_t> InflateWhole(std::span<const std::uint8_t> input, std::size_t maxOutput) {
-    if (const std::vector<std::uint8_t>* ready = InflatePrefetch::Find(input)) {
-        if (ready->size() > maxOutput) {
-            throw InflateLimitError();
+void BeginInflate(z_stream_s& zs, std::span<const std::uint8_t> input, ZlibCheck check) {
+    if (check == ZlibCheck::Checksum) {
+        const int rc = inflateInit(&zs);
+        if (rc != Z_OK) {
+            throw ZlibError(zError(rc));
         }
-        return *ready;
+        zs.next_in = const_cast<Bytef*>(input.data());
+        zs.avail_in = static_cast<uInt>(input.size());
+        return;
     }
-    z_stream zs{};
-    int rc = inflateInit(&zs);
+    // The two header bytes are checked here as inflate would, with its
+    // errors; the deflate data after them is inflated raw, which leaves the
+    // checksum after it unread. A preset dictionary is never used.
+    if (input.size() < 2) {
+        throw ZlibError(zError(Z_BUF_ERROR));
+    }
+    if ((input[0] & 0x0F) != Z_DEFLATED || (input[0] >> 4) > 7 ||
+        (input[0] * 256 + input[1]) % 31 != 0 || (input[1] & 0x20) != 0) {
+        throw ZlibError(zError(Z_DATA_ERROR));
+    }
+    const int rc = inflateInit2(&zs, -MAX_WBITS);
     if (rc != Z_OK) {
         throw ZlibError(zError(rc));
     }
+    zs.next_in = const_cast<Bytef*>(input.data() + 2);
+    zs.avail_in = static_cast<uInt>(input.size() - 2);
+}
+
+std::vector<std::uint8_t> InflateWhole(std::span<const std::uint8_t> input, std::size_t maxOutput,
+                                       ZlibCheck check) {
+    z_stream zs{};
+    BeginInflate(zs, input, check);
     // The stream stores no inflated size: start at the input's size and grow
     // by that step whenever inflate runs out of room.
     const std::size_t step = std::max<std::size_t>(RoundUp256(input.size()), 256);
     std::vector<std::uint8_t> out(std::min(step, std::max<std::size_t>(maxOutput, 1)));
-    zs.next_in = const_cast<Bytef*>(input.data());
-    zs.avail_in = static_cast<uInt>(input.size());
     std::size_t produced = 0;
     for (;;) {
         zs.next_out = out.data() + produced;
         zs.avail_out = static_cast<uInt>(out.size() - produced);
-        rc = inflate(&zs, Z_NO_FLUSH);
+        int rc = inflate(&zs, Z_NO_FLUSH);
         produced = out.size() - zs.avail_out;
         if (rc == Z_STREAM_END) {
             break;
@@ -61,6 +79,19 @@ std::vector<std::uint8_t> InflateWhole(std::span<const std::uint8_t> input, std:
     inflateEnd(&zs);
     out.resize(produced);
     return out;
+}
+
+TInflatedResource::TInflatedResource(std::span<const std::uint8_t> compressed,
+                                     std::size_t maxOutput) {
+    if (const std::vector<std::uint8_t>* ready = InflatePrefetch::Find(compressed)) {
+        if (ready->size() > maxOutput) {
+            throw InflateLimitError();
+        }
+        bytes_ = *ready;
+        return;
+    }
+    own_ = InflateWhole(compressed, maxOutput, ZlibCheck::BuiltIn);
+    bytes_ = own_;
 }
 
 std::vector<std::uint8_t> DeflateWhole(std::span<const std::uint8_t> input, int level) {

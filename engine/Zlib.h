@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+struct z_stream_s;
+
 namespace pomarelle {
 
 // A zlib stream that could not be inflated or deflated. Its text is zlib's own
@@ -22,11 +24,37 @@ public:
     InflateLimitError() : std::runtime_error("inflated data too large") {}
 };
 
+// What inflating checks besides the stream's structure. The program's own
+// built-in resources were checked when it was built, so their checksums are
+// not worked out again at every start (a sixth of the work of inflating).
+enum class ZlibCheck { Checksum, BuiltIn };
+
+// Starts inflating a zlib stream held in memory (inflateInit and next_in set);
+// with ZlibCheck::BuiltIn the stream's checksum at its end goes unread. A
+// stream whose two-byte header is damaged throws ZlibError, as inflating it
+// would.
+void BeginInflate(z_stream_s& stream, std::span<const std::uint8_t> input, ZlibCheck check);
+
 // Inflates one whole zlib stream held in memory into a growing buffer; bytes
 // after the end of the stream are ignored. A stream that ends early fails with
 // "buffer error". Output beyond maxOutput throws InflateLimitError.
 std::vector<std::uint8_t> InflateWhole(std::span<const std::uint8_t> input,
-                                       std::size_t maxOutput = SIZE_MAX);
+                                       std::size_t maxOutput = SIZE_MAX,
+                                       ZlibCheck check = ZlibCheck::Checksum);
+
+// The inflated bytes of one of the program's built-in resources: the ones
+// the start-up prefetch holds, read where they lie, or else inflated here.
+// Throws as InflateWhole does.
+class TInflatedResource {
+public:
+    explicit TInflatedResource(std::span<const std::uint8_t> compressed,
+                               std::size_t maxOutput = SIZE_MAX);
+    std::span<const std::uint8_t> Bytes() const { return bytes_; }
+
+private:
+    std::vector<std::uint8_t> own_;
+    std::span<const std::uint8_t> bytes_;
+};
 
 // Compresses a whole buffer into one zlib stream at the given level.
 std::vector<std::uint8_t> DeflateWhole(std::span<const std::uint8_t> input, int level);

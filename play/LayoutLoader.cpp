@@ -76,7 +76,8 @@ std::string LayoutText(std::string_view resourceName) {
     if (!resource || resource->empty()) {
         return {};
     }
-    const std::vector<std::uint8_t> bytes = InflateWhole(*resource);
+    const TInflatedResource inflated(*resource);
+    const std::span<const std::uint8_t> bytes = inflated.Bytes();
     std::string text(bytes.size(), '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         text[i] = char(std::uint8_t(bytes[i] - kLayoutScrambleOffset));
@@ -108,7 +109,7 @@ bool LoadLayout(std::string_view resourceName, LayoutKind kind, LayoutTargets& t
     if (!resource || resource->empty()) {
         return false;
     }
-    ReadLayoutRecords(InflateWhole(*resource), kind, targets);
+    ReadLayoutRecords(TInflatedResource(*resource).Bytes(), kind, targets);
     return true;
 }
 

@@ -31,8 +31,9 @@ void PutLe32(std::uint8_t* p, std::uint32_t v) {
     PutLe16(p + 2, v >> 16);
 }
 
-// Copies the BMP's rows into the picture, bottom row first as stored; false
-// when the file is not a 24-bit picture whose rows all lie inside the data.
+// Copies the BMP's rows into the picture, turning the file's bottom-up order
+// into the picture's top-down one; false when the file is not a 24-bit
+// picture whose rows all lie inside the data.
 bool CopyBmpRows(std::span<const std::uint8_t> file, TRGBPicter& picture) {
     if (file.size() < bmp::kHeightAt + 4) {
         return false;
@@ -50,15 +51,9 @@ bool CopyBmpRows(std::span<const std::uint8_t> file, TRGBPicter& picture) {
     picture.Width = width;
     picture.Height = height;
     picture.Pixels = PicterStorage(width, height);
-    // Whole padded file rows land at the memory row stride; each row's
-    // padding is overwritten by the next copy and the last one falls into
-    // the spare bytes.
     const std::uint8_t* src = file.data() + offset;
-    std::uint8_t* dst = picture.Pixels.data();
-    for (std::int32_t y = 0; y < height; ++y) {
-        std::memcpy(dst, src, rowBytes);
-        src += rowBytes;
-        dst += picture.RowBytes();
+    for (std::int32_t y = height - 1; y >= 0; --y, src += rowBytes) {
+        std::memcpy(picture.Row(y), src, picture.RowBytes());
     }
     return true;
 }
@@ -71,7 +66,6 @@ bool DecodeBmp(std::span<const std::uint8_t> bmp, TRGBPicter& picture) {
         ClearPicter(picture);
         return false;
     }
-    FlipPicterRows(picture);
     picture.KeyBlue = picture.Pixels[0];
     picture.KeyGreen = picture.Pixels[1];
     picture.KeyRed = picture.Pixels[2];

@@ -23,12 +23,7 @@ BmpRowStream::BmpRowStream(std::span<const std::uint8_t> compressed)
         ReadHeader();
         return;
     }
-    const int rc = inflateInit(&zs_);
-    if (rc != Z_OK) {
-        throw ZlibError(zError(rc));
-    }
-    zs_.next_in = const_cast<Bytef*>(compressed.data());
-    zs_.avail_in = static_cast<uInt>(compressed.size());
+    BeginInflate(zs_, compressed, ZlibCheck::BuiltIn);
     // A damaged header throws from here, where no destructor will end the
     // stream.
     try {

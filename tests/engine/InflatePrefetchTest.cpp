@@ -61,15 +61,15 @@ TEST(InflatePrefetch, DamagedBlocksFailAsWithoutIt) {
     const auto cut = whole.first(whole.size() / 2);
     InflatePrefetch::Start({Resource("GARBAGE"), cut, whole});
     EXPECT_EQ(InflatePrefetch::Find(cut), nullptr);
-    EXPECT_THROW(InflateWhole(Resource("GARBAGE")), ZlibError);
+    EXPECT_THROW(TInflatedResource(Resource("GARBAGE")), ZlibError);
     try {
-        InflateWhole(cut);
+        TInflatedResource{cut};
         ADD_FAILURE() << "a stream cut short inflated";
     } catch (const ZlibError& e) {
         EXPECT_EQ(std::string(e.what()), "buffer error");
     }
     // The limit holds for bytes inflated ahead too.
-    EXPECT_THROW(InflateWhole(whole, 100), InflateLimitError);
+    EXPECT_THROW(TInflatedResource(whole, 100), InflateLimitError);
     InflatePrefetch::Release();
 }
 

@@ -141,21 +141,5 @@ TEST(ResizePicter, UpscalingRepeatsTheFirstColumnsAndRowsWithoutASeam) {
     EXPECT_EQ(PicterPixel(p, 30, 30), 0xFFFFFFu);
 }
 
-TEST(FlipPicterRows, SwapsRowsAndKeepsAnOddMiddle) {
-    auto one = NewPicter(3, 1, 0x010203);
-    FlipPicterRows(*one);
-    EXPECT_EQ(PicterPixel(*one, 2, 1), 0x010203u);
-    FakeMessages messages;
-    TRGBPicter p = Load("PAT37", 1.0, messages);
-    ResizePicter(p, 37, 3); // rows sample 1, 3 and 5
-    const PackedColor top = PicterPixel(p, 4, 1);
-    const PackedColor middle = PicterPixel(p, 4, 2);
-    const PackedColor bottom = PicterPixel(p, 4, 3);
-    FlipPicterRows(p);
-    EXPECT_EQ(PicterPixel(p, 4, 1), bottom);
-    EXPECT_EQ(PicterPixel(p, 4, 2), middle);
-    EXPECT_EQ(PicterPixel(p, 4, 3), top);
-}
-
 } // namespace
 } // namespace pomarelle

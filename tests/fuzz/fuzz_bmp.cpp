@@ -72,7 +72,6 @@ void Exercise(std::span<const std::uint8_t> bmp, double scale) {
                       PackedColor(picture.KeyRed) << 16));
     if (picture.Width > 0) {
         (void)PicterPixel(picture, picture.Width, picture.Height);
-        FlipPicterRows(picture);
     }
 }
 
