@@ -269,8 +269,15 @@ void FillRectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64
     if (!ClipRun(y1, y2, gDrawClip.Top, gDrawClip.Bottom)) {
         return;
     }
-    for (std::int64_t y = y1; y <= y2; ++y) {
-        DrawHLine(x1, x2, y);
+    // The first row pixel by pixel, the others as copies of it.
+    DrawHLine(x1, x2, y1);
+    if (!ClipRun(x1, x2, gDrawClip.Left, gDrawClip.Right)) {
+        return;
+    }
+    const std::uint8_t* first = t->Row(std::int32_t(y1)) + std::size_t(x1) * 3;
+    const auto bytes = std::size_t(x2 - x1 + 1) * 3;
+    for (std::int64_t y = y1 + 1; y <= y2; ++y) {
+        std::memcpy(t->Row(std::int32_t(y)) + std::size_t(x1) * 3, first, bytes);
     }
 }
 

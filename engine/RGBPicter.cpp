@@ -48,15 +48,16 @@ PicterPtr NewPicter(std::int32_t width, std::int32_t height, PackedColor colour)
         picture->Width = width;
         picture->Height = height;
         picture->Pixels = PicterStorage(width, height);
-        if (colour != 0) {
-            const std::uint8_t bgr[3] = {std::uint8_t(colour), std::uint8_t(colour >> 8),
-                                         std::uint8_t(colour >> 16)};
-            std::uint8_t* p = picture->Pixels.data();
-            const std::size_t count = std::size_t(width) * std::size_t(height);
-            for (std::size_t i = 0; i < count; ++i, p += 3) {
-                p[0] = bgr[0];
-                p[1] = bgr[1];
-                p[2] = bgr[2];
+        if (colour != 0 && height > 0) {
+            // The first row pixel by pixel, the others as copies of it.
+            std::uint8_t* p = picture->Row(0);
+            for (std::int32_t x = 0; x < width; ++x, p += 3) {
+                p[0] = std::uint8_t(colour);
+                p[1] = std::uint8_t(colour >> 8);
+                p[2] = std::uint8_t(colour >> 16);
+            }
+            for (std::int32_t y = 1; y < height; ++y) {
+                std::memcpy(picture->Row(y), picture->Row(0), picture->RowBytes());
             }
         }
         return picture;

@@ -20,6 +20,15 @@ constexpr std::int32_t kMaxBands = 4;
 #endif
 constexpr std::int32_t kMinBandRows = 96;
 
+// The filter's loops run on 16-bit lanes: twice as many at once where the
+// processor has 256-bit vectors, chosen when the program is loaded. The
+// arithmetic is the same integer arithmetic either way.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+#define POMARELLE_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define POMARELLE_WIDE_VECTORS
+#endif
+
 // What one band works in, kept from call to call so that sharpening the
 // background again (every fruit switch) allocates nothing.
 struct BandBuffers {
@@ -31,11 +40,11 @@ struct BandBuffers {
 // The vertical half of the filter: the outer rows' sums, the inner rows'
 // sums and the centre row, widened to 16 bits. The rows and the sums never
 // overlap; saying so lets the compiler vectorise the loop.
-void SumRowPairs(const std::uint8_t* __restrict r0, const std::uint8_t* __restrict r1,
-                 const std::uint8_t* __restrict r2, const std::uint8_t* __restrict r3,
-                 const std::uint8_t* __restrict r4, std::size_t bytes,
-                 std::int16_t* __restrict outer, std::int16_t* __restrict inner,
-                 std::int16_t* __restrict centre) {
+inline void SumRowPairs(const std::uint8_t* __restrict r0, const std::uint8_t* __restrict r1,
+                        const std::uint8_t* __restrict r2, const std::uint8_t* __restrict r3,
+                        const std::uint8_t* __restrict r4, std::size_t bytes,
+                        std::int16_t* __restrict outer, std::int16_t* __restrict inner,
+                        std::int16_t* __restrict centre) {
     for (std::size_t i = 0; i < bytes; ++i) {
         outer[i] = std::int16_t(r0[i] + r4[i]);
         inner[i] = std::int16_t(r1[i] + r3[i]);
@@ -46,7 +55,8 @@ void SumRowPairs(const std::uint8_t* __restrict r0, const std::uint8_t* __restri
 // Writes the filtered rows [first, end). The source rows first - 2 and
 // first - 1 are already in the ring and rows end and end + 1 in below: the
 // bands beside this one write them while it runs.
-void SharpenBand(TRGBPicter& picture, std::int32_t first, std::int32_t end, BandBuffers& buffers) {
+POMARELLE_WIDE_VECTORS void SharpenBand(TRGBPicter& picture, std::int32_t first, std::int32_t end,
+                                        BandBuffers& buffers) {
     // The kernel is symmetric top to bottom, so rows y-2 and y+2 share the
     // weights 1 -3 1 -3 1, rows y-1 and y+1 share -3 1 5 1 -3, and row y has
     // 1 5 8 5 1. Sums of row pairs are formed first, then one horizontal pass
