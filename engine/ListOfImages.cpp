@@ -24,8 +24,31 @@ std::int32_t TListOfImages::Load(TRGBPicter* picture, std::string_view resourceN
         picture = items_.back().get();
     }
     picture->Name = std::string(resourceName);
+    reservedScale_.resize(items_.size(), 0.0);
     loader(*picture, resourceName, Scale, messages_);
     return Count() - 1;
+}
+
+std::int32_t TListOfImages::ReserveImage(std::string_view resourceName) {
+    if (resourceName.empty()) {
+        return -1;
+    }
+    items_.push_back(std::make_unique<TRGBPicter>());
+    items_.back()->Name = std::string(resourceName);
+    reservedScale_.resize(items_.size(), 0.0);
+    reservedScale_.back() = Scale;
+    return Count() - 1;
+}
+
+void TListOfImages::LoadReserved(std::int32_t index) const {
+    double& scale = reservedScale_[std::size_t(index)];
+    if (scale == 0.0) {
+        return;
+    }
+    const double at = scale;
+    scale = 0.0; // a failed load reports once and keeps its empty picture
+    TRGBPicter& picture = *items_[std::size_t(index)];
+    LoadPicterFromResource(picture, std::string(picture.Name), at, messages_);
 }
 
 std::int32_t TListOfImages::AddBlank(std::int32_t width, std::int32_t height, PackedColor colour) {
@@ -34,6 +57,7 @@ std::int32_t TListOfImages::AddBlank(std::int32_t width, std::int32_t height, Pa
         return -1;
     }
     items_.push_back(std::move(picture));
+    reservedScale_.resize(items_.size(), 0.0);
     return Count() - 1;
 }
 
@@ -41,6 +65,7 @@ TRGBPicter& TListOfImages::Item(std::int32_t index) {
     if (index < 0 || index >= Count()) {
         throw PictureIndexError(index);
     }
+    LoadReserved(index);
     return *items_[std::size_t(index)];
 }
 
@@ -48,6 +73,7 @@ const TRGBPicter& TListOfImages::Item(std::int32_t index) const {
     if (index < 0 || index >= Count()) {
         throw PictureIndexError(index);
     }
+    LoadReserved(index);
     return *items_[std::size_t(index)];
 }
 

@@ -46,10 +46,16 @@ public:
         return LoadStreamedImage(nullptr, resourceName);
     }
 
+    // A slot for the named picture that is loaded the first time the slot is
+    // asked for, at the scale of now: looks shown only under the pointer cost
+    // nothing until then. -1 for an empty name.
+    std::int32_t ReserveImage(std::string_view resourceName);
+
     // Appends a blank picture of that colour, never scaled; -1 when it cannot be made.
     std::int32_t AddBlank(std::int32_t width, std::int32_t height, PackedColor colour);
 
-    // The picture at an index; throws PictureIndexError outside the list.
+    // The picture at an index, loaded now if it was only reserved; throws
+    // PictureIndexError outside the list.
     TRGBPicter& Item(std::int32_t index);
     const TRGBPicter& Item(std::int32_t index) const;
     std::int32_t Count() const { return std::int32_t(items_.size()); }
@@ -63,8 +69,13 @@ private:
     using Loader = void (*)(TRGBPicter&, std::string_view, double, IMessages&);
     std::int32_t Load(TRGBPicter* picture, std::string_view resourceName, Loader loader);
 
+    void LoadReserved(std::int32_t index) const;
+
     IMessages& messages_;
     std::vector<PicterPtr> items_;
+    // The scale each reserved slot is loaded at; 0 for a slot already loaded.
+    // Loading one changes nothing an index or a size told before.
+    mutable std::vector<double> reservedScale_;
 };
 
 } // namespace pomarelle

@@ -85,15 +85,18 @@ std::string LayoutText(std::string_view resourceName) {
     return text;
 }
 
-void ReadLayoutRecords(std::span<const std::uint8_t> bytes, LayoutKind kind,
-                       LayoutTargets& targets) {
+namespace {
+
+// Calls handle with the fields of every record of a table's inflated, still
+// scrambled bytes.
+template <typename Handle> void ForEachRecord(std::span<const std::uint8_t> bytes, Handle handle) {
     std::string record;
     LayoutFields fields;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto c = std::uint8_t(bytes[i] - kLayoutScrambleOffset);
         if (c == 13) {
             if (SplitFields(record, fields) >= 1) {
-                HandleRecord(kind, fields, targets);
+                handle(fields);
             }
             record.clear();
             ++i; // the byte after a carriage return is skipped unread
@@ -102,6 +105,24 @@ void ReadLayoutRecords(std::span<const std::uint8_t> bytes, LayoutKind kind,
         record.push_back(char(c));
     }
     // Text after the last carriage return is not a record.
+}
+
+} // namespace
+
+void ReadLayoutRecords(std::span<const std::uint8_t> bytes, LayoutKind kind,
+                       LayoutTargets& targets) {
+    ForEachRecord(bytes, [&](const LayoutFields& f) { HandleRecord(kind, f, targets); });
+}
+
+std::vector<std::string> LayoutFirstPictures(std::string_view resourceName, LayoutKind kind) {
+    std::vector<std::string> names;
+    const auto resource = FindDataResource(resourceName);
+    if (!resource || resource->empty() || kind == lkBackdrop) {
+        return names;
+    }
+    ForEachRecord(TInflatedResource(*resource).Bytes(),
+                  [&](const LayoutFields& f) { names.push_back(f[2]); });
+    return names;
 }
 
 bool LoadLayout(std::string_view resourceName, LayoutKind kind, LayoutTargets& targets) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/formats/LayoutFormat.h"
 #include "scene/ListOfLayers.h"
@@ -43,6 +44,11 @@ bool LoadLayout(std::string_view resourceName, LayoutKind kind, LayoutTargets& t
 // Handles every record of a table's inflated, still scrambled bytes.
 void ReadLayoutRecords(std::span<const std::uint8_t> scrambled, LayoutKind kind,
                        LayoutTargets& targets);
+
+// The pictures a palette or buttons table shows at first, in its order: each
+// template's picture, each button's look at rest. None for the backdrop
+// table, which names slots.
+std::vector<std::string> LayoutFirstPictures(std::string_view resourceName, LayoutKind kind);
 
 // The plain text of a table: the stored bytes inflated and unscrambled.
 std::string LayoutText(std::string_view resourceName);

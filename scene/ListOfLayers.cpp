@@ -78,10 +78,11 @@ TLayer* TListOfLayers::AddButton(std::int32_t left, std::int32_t top, std::strin
     layer->Top = top;
     layer->State = lsUp;
     // Every button loads its own copies, in this order, so indices are handed
-    // out predictably.
+    // out predictably. The looks under the pointer are loaded when first
+    // shown.
     layer->ImageUp = pictures_.LoadImage(upName);
-    layer->ImageHot = pictures_.LoadImage(hotName);
-    layer->ImageDown = pictures_.LoadImage(downName);
+    layer->ImageHot = pictures_.ReserveImage(hotName);
+    layer->ImageDown = pictures_.ReserveImage(downName);
     layer->Image = layer->ImageUp;
     if (layer->ImageDown == -1) {
         layer->ImageDown = layer->ImageHot;

@@ -24,6 +24,26 @@ TEST(TListOfImages, LoadsEachNameIntoANewSlot) {
     EXPECT_EQ(messages.Messages.size(), 1u);
 }
 
+TEST(TListOfImages, AReservedSlotIsLoadedWhenFirstAskedForAtTheScaleItWasReservedAt) {
+    testing::FakeMessages messages;
+    TListOfImages list(messages);
+    list.Scale = 2.0;
+    EXPECT_EQ(list.LoadImage("PAT37"), 0);
+    EXPECT_EQ(list.ReserveImage("PAT37"), 1);
+    EXPECT_EQ(list.ReserveImage("MISSING"), 2);
+    EXPECT_EQ(list.ReserveImage(""), -1);
+    EXPECT_EQ(list.LoadImage("PAT345"), 3); // indices run on in order
+    list.Scale = 1.0;
+    EXPECT_TRUE(messages.Messages.empty()) << "nothing reserved is read yet";
+    const TListOfImages& shown = list;
+    EXPECT_EQ(shown.Item(1).Width, 18);
+    EXPECT_EQ(shown.Item(1).Pixels, list.Item(0).Pixels);
+    EXPECT_EQ(list.Item(2).Width, 0);
+    EXPECT_EQ(list.Item(2).Name, "MISSING");
+    EXPECT_EQ(list.Item(2).Width, 0);
+    EXPECT_EQ(messages.Messages.size(), 1u) << "a failed load reports once";
+}
+
 TEST(TListOfImages, ReloadsAGivenPictureInPlace) {
     testing::FakeMessages messages;
     TListOfImages list(messages);
