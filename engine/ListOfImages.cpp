@@ -25,6 +25,12 @@ std::int32_t TListOfImages::Load(TRGBPicter* picture, std::string_view resourceN
     }
     picture->Name = std::string(resourceName);
     reservedScale_.resize(items_.size(), 0.0);
+    runs_.resize(items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].get() == picture) {
+            runs_[i].reset(); // loaded again in place
+        }
+    }
     loader(*picture, resourceName, Scale, messages_);
     return Count() - 1;
 }
@@ -36,6 +42,7 @@ std::int32_t TListOfImages::ReserveImage(std::string_view resourceName) {
     items_.push_back(std::make_unique<TRGBPicter>());
     items_.back()->Name = std::string(resourceName);
     reservedScale_.resize(items_.size(), 0.0);
+    runs_.resize(items_.size());
     reservedScale_.back() = Scale;
     return Count() - 1;
 }
@@ -58,6 +65,7 @@ std::int32_t TListOfImages::AddBlank(std::int32_t width, std::int32_t height, Pa
     }
     items_.push_back(std::move(picture));
     reservedScale_.resize(items_.size(), 0.0);
+    runs_.resize(items_.size());
     return Count() - 1;
 }
 
@@ -66,6 +74,7 @@ TRGBPicter& TListOfImages::Item(std::int32_t index) {
         throw PictureIndexError(index);
     }
     LoadReserved(index);
+    runs_[std::size_t(index)].reset(); // the caller may change the picture
     return *items_[std::size_t(index)];
 }
 
@@ -75,6 +84,18 @@ const TRGBPicter& TListOfImages::Item(std::int32_t index) const {
     }
     LoadReserved(index);
     return *items_[std::size_t(index)];
+}
+
+const TKeyRuns* TListOfImages::KeyRunsOf(std::int32_t index) const {
+    const TRGBPicter& picture = Item(index);
+    if (picture.Pixels.empty() || picture.Width <= 0 || picture.Height <= 0) {
+        return nullptr;
+    }
+    std::unique_ptr<const TKeyRuns>& runs = runs_[std::size_t(index)];
+    if (!runs) {
+        runs = std::make_unique<const TKeyRuns>(picture);
+    }
+    return runs.get();
 }
 
 bool TListOfImages::IsOpaqueAt(const TRGBPicter& picture, std::int32_t x, std::int32_t y) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/KeyRuns.h"
 #include "engine/RGBPicter.h"
 #include "platform/Messages.h"
 
@@ -60,6 +61,11 @@ public:
     const TRGBPicter& Item(std::int32_t index) const;
     std::int32_t Count() const { return std::int32_t(items_.size()); }
 
+    // The key runs of the picture at an index, found the first time they are
+    // asked for and forgotten whenever the picture may change (Item without
+    // const, a load); none for a picture without pixels or size.
+    const TKeyRuns* KeyRunsOf(std::int32_t index) const;
+
     // Whether the 1-based pixel (x, y) of the picture is outside its key colour.
     static bool IsOpaqueAt(const TRGBPicter& picture, std::int32_t x, std::int32_t y);
 
@@ -76,6 +82,7 @@ private:
     // The scale each reserved slot is loaded at; 0 for a slot already loaded.
     // Loading one changes nothing an index or a size told before.
     mutable std::vector<double> reservedScale_;
+    mutable std::vector<std::unique_ptr<const TKeyRuns>> runs_;
 };
 
 } // namespace pomarelle

@@ -25,7 +25,13 @@ void RenderLayers(TRGBPicter& target, const TListOfLayers& list, const PixelBox&
             const std::int64_t top = layer->Top;
             if (left < box.Right && box.Left < left + picture.Width && top < box.Bottom &&
                 box.Top < top + picture.Height) {
-                DrawPicterInBox(layer->Left, layer->Top, picture, layer->Mode, target, box);
+                const TKeyRuns* runs =
+                    layer->Mode == dmKeyed ? list.Pictures().KeyRunsOf(layer->Image) : nullptr;
+                if (runs != nullptr) {
+                    runs->Draw(layer->Left, layer->Top, picture, target, box);
+                } else {
+                    DrawPicterInBox(layer->Left, layer->Top, picture, layer->Mode, target, box);
+                }
             }
         }
     }
