@@ -69,7 +69,7 @@ std::int32_t TListOfImages::AddBlank(std::int32_t width, std::int32_t height, Pa
     return Count() - 1;
 }
 
-TRGBPicter& TListOfImages::Item(std::int32_t index) {
+TRGBPicter& TListOfImages::Change(std::int32_t index) {
     if (index < 0 || index >= Count()) {
         throw PictureIndexError(index);
     }

@@ -57,13 +57,15 @@ public:
 
     // The picture at an index, loaded now if it was only reserved; throws
     // PictureIndexError outside the list.
-    TRGBPicter& Item(std::int32_t index);
     const TRGBPicter& Item(std::int32_t index) const;
+    // The same picture, to be changed or loaded again in place: what was
+    // found in it before (its key runs) is forgotten.
+    TRGBPicter& Change(std::int32_t index);
     std::int32_t Count() const { return std::int32_t(items_.size()); }
 
     // The key runs of the picture at an index, found the first time they are
-    // asked for and forgotten whenever the picture may change (Item without
-    // const, a load); none for a picture without pixels or size.
+    // asked for and forgotten whenever the picture may change (Change, a
+    // load); none for a picture without pixels or size.
     const TKeyRuns* KeyRunsOf(std::int32_t index) const;
 
     // Whether the 1-based pixel (x, y) of the picture is outside its key colour.

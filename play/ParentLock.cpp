@@ -52,7 +52,7 @@ void TParentLock::DimButtons(TStage& stage) {
         if (dimmed < 0) {
             continue;
         }
-        TRGBPicter& copy = pictures.Item(dimmed);
+        TRGBPicter& copy = pictures.Change(dimmed);
         copy = pictures.Item(button->ImageUp);
         FadeTowardsPanel(copy);
         button->ImageUp = button->ImageHot = button->ImageDown = dimmed;

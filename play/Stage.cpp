@@ -122,7 +122,7 @@ void TStage::AddPanelFrames() {
 }
 
 void TStage::ComposeBackground() {
-    TRGBPicter& background = pictures_.Item(kBackgroundSlot);
+    TRGBPicter& background = pictures_.Change(kBackgroundSlot);
     RenderLayers(background, *backLayers_);
     RenderLayers(background, *frameLayers_);
     RenderLayers(background, *buttonLayers_);
@@ -136,7 +136,7 @@ void TStage::ComposeBackground() {
 }
 
 std::array<TLayer*, 2> TStage::ShowFruit(std::int32_t id) {
-    pictures_.LoadStreamedImage(&pictures_.Item(kFruitSlot), FruitPictureName(id));
+    pictures_.LoadStreamedImage(&pictures_.Change(kFruitSlot), FruitPictureName(id));
     currentFruit_ = id;
     const double scale = pictures_.Scale;
     const DesignPoint place = kFruitPositions[std::size_t(id)];

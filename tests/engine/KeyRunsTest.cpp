@@ -67,7 +67,7 @@ TEST(TKeyRuns, AListForgetsAPicturesRunsWhenItMayChange) {
     const TKeyRuns* before = list.KeyRunsOf(slot);
     ASSERT_NE(before, nullptr);
     // Half of it made the key colour (black) through the list.
-    TRGBPicter& picture = list.Item(slot);
+    TRGBPicter& picture = list.Change(slot);
     for (int y = 0; y < 6; ++y) {
         std::fill(picture.Row(y), picture.Row(y) + 30, std::uint8_t(0));
     }

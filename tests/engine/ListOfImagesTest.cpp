@@ -50,7 +50,7 @@ TEST(TListOfImages, ReloadsAGivenPictureInPlace) {
     for (int i = 0; i < 20; ++i) {
         list.LoadImage("WHITE10");
     }
-    EXPECT_EQ(list.LoadImage(&list.Item(3), "abc11"), 19);
+    EXPECT_EQ(list.LoadImage(&list.Change(3), "abc11"), 19);
     EXPECT_EQ(list.Count(), 20);
     EXPECT_EQ(list.Item(3).Name, "abc11");
     EXPECT_EQ(list.Item(3).Width, 40);

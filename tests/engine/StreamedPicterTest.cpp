@@ -126,7 +126,7 @@ TEST(StreamedPicter, AListHandsOutStreamedSlots) {
     EXPECT_TRUE(list.Item(1).Pixels.empty());
     EXPECT_FALSE(TListOfImages::IsOpaqueAt(list.Item(1), 3, 3)) << "no pixel is ever read";
     // Into a slot of its own, as a loaded picture is reloaded in place.
-    EXPECT_EQ(list.LoadStreamedImage(&list.Item(0), "KEYDOT"), 1);
+    EXPECT_EQ(list.LoadStreamedImage(&list.Change(0), "KEYDOT"), 1);
     EXPECT_EQ(list.Item(0).StreamedFrom, "KEYDOT");
     EXPECT_TRUE(list.Item(0).Pixels.empty());
     EXPECT_EQ(list.LoadStreamedImage(""), -1);

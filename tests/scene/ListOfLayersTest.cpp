@@ -247,7 +247,7 @@ class LayerAtTest : public ListOfLayersTest {
 protected:
     void SetUp() override {
         // Picture 0 (10 x 20) gets a transparent pixel at its 1-based (3, 4).
-        TRGBPicter& p = shelf.pictures.Item(0);
+        TRGBPicter& p = shelf.pictures.Change(0);
         std::uint8_t* px = p.Row(3) + 2 * 3;
         px[0] = px[1] = px[2] = 0;
         below = list.AddLayer(100, 200, 1, dmKeyed, lfMovable); // 11 x 21
