@@ -8,12 +8,12 @@
 namespace pomarelle {
 namespace {
 
-// Rows of every width from 1 to 21 pixels, laid out with a gap after each
+// Rows of every width from 1 to 40 pixels, laid out with a gap after each
 // row and nothing after the last pixel, so a load past the pixels shows
 // under the address checker and a wrong step shows in the values.
 TEST(PackBgrx, WidensEveryWidthAndReadsOnlyTheRowsPixels) {
     constexpr int kRows = 3;
-    for (int width = 1; width <= 21; ++width) {
+    for (int width = 1; width <= 40; ++width) {
         const std::size_t stride = std::size_t(width) * 3 + 5;
         std::vector<std::uint8_t> pixels(stride * (kRows - 1) + std::size_t(width) * 3);
         for (std::size_t i = 0; i < pixels.size(); ++i) {
