@@ -1,9 +1,9 @@
 #include "platform/qt/PackBgrx.h"
 
-#include <cstring>
+#include <initializer_list>
 
 #if defined(__x86_64__) || defined(__i386__)
-#include <tmmintrin.h>
+#include <immintrin.h>
 #define POMARELLE_PACK_SSSE3 1
 #endif
 
@@ -41,16 +41,51 @@ __attribute__((target("ssse3"))) void PackShuffled(const std::uint8_t* first, st
         PackRowPlain(in, width - x, out + x);
     }
 }
+
+// Eight pixels a step: the two halves of a 256-bit register are loaded from
+// 12 bytes apart and shuffled each as above.
+__attribute__((target("avx2"))) void PackShuffledWide(const std::uint8_t* first, std::size_t stride,
+                                                      int width, int rows, std::uint32_t* out) {
+    const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0,
+                                            1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    for (int y = 0; y < rows; ++y, first += stride, out += width) {
+        const std::uint8_t* in = first;
+        int x = 0;
+        for (; x + 10 <= width; x += 8, in += 24) {
+            const __m256i pixels = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(in + 12),
+                                                       reinterpret_cast<const __m128i*>(in));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
+                                _mm256_shuffle_epi8(pixels, spread));
+        }
+        PackRowPlain(in, width - x, out + x);
+    }
+}
 #endif
 
 using PackFunction = void (*)(const std::uint8_t*, std::size_t, int, int, std::uint32_t*);
 
-PackFunction ChoosePack() {
+// The function of a way, or null where the processor lacks it.
+PackFunction FunctionOf(PackWay way) {
+    switch (way) {
+    case PackWay::Plain:
+        return PackPlain;
 #ifdef POMARELLE_PACK_SSSE3
-    if (__builtin_cpu_supports("ssse3")) {
-        return PackShuffled;
-    }
+    case PackWay::Shuffled:
+        return __builtin_cpu_supports("ssse3") ? PackShuffled : nullptr;
+    case PackWay::Wide:
+        return __builtin_cpu_supports("avx2") ? PackShuffledWide : nullptr;
 #endif
+    default:
+        return nullptr;
+    }
+}
+
+PackFunction ChoosePack() {
+    for (const PackWay way : {PackWay::Wide, PackWay::Shuffled}) {
+        if (const PackFunction pack = FunctionOf(way)) {
+            return pack;
+        }
+    }
     return PackPlain;
 }
 
@@ -62,6 +97,18 @@ void PackBgrx(const std::uint8_t* first, std::size_t stride, int width, int rows
     if (width > 0 && rows > 0) {
         pack(first, stride, width, rows, out);
     }
+}
+
+bool PackBgrxThe(PackWay way, const std::uint8_t* first, std::size_t stride, int width, int rows,
+                 std::uint32_t* out) {
+    const PackFunction pack = FunctionOf(way);
+    if (pack == nullptr) {
+        return false;
+    }
+    if (width > 0 && rows > 0) {
+        pack(first, stride, width, rows, out);
+    }
+    return true;
 }
 
 } // namespace pomarelle

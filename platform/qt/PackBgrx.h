@@ -12,4 +12,13 @@ namespace pomarelle {
 void PackBgrx(const std::uint8_t* first, std::size_t stride, int width, int rows,
               std::uint32_t* out);
 
+// The ways of packing: PackBgrx takes the widest the processor has. Each
+// gives the same pixels.
+enum class PackWay { Plain, Shuffled, Wide };
+
+// Packs the given way; false, with nothing written, where the processor
+// lacks it.
+bool PackBgrxThe(PackWay way, const std::uint8_t* first, std::size_t stride, int width, int rows,
+                 std::uint32_t* out);
+
 } // namespace pomarelle
