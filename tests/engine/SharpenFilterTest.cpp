@@ -38,7 +38,7 @@ void ReferenceSharpen(TRGBPicter& p) {
 }
 
 TEST(SharpenPicter, MatchesTheWrittenOutFilter) {
-    // The taller ones are sharpened in bands, split at uneven rows.
+    // Sizes from the smallest filtered to the whole play window.
     for (auto [w, h] :
          {std::pair{5, 5}, {6, 9}, {37, 11}, {848, 20}, {7, 199}, {40, 391}, {848, 713}}) {
         auto a = Noise(w, h, std::uint32_t(w * 31 + h));

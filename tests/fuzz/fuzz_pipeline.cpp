@@ -1,6 +1,6 @@
 // fuzz-sources: engine scene play side/DataFiles.cpp side/Help.cpp side/Settings.cpp side/PointerTracker.cpp side/TitleStripReach.cpp
 // fuzz-resources: packed
-// fuzz-uninstrumented: *SharpenPicter* *SharpenBand* _ZSt5clampIsE* _ZSt3maxIsE* _ZSt3minIsE*
+// fuzz-uninstrumented: *SharpenPicter* *SharpenRows* _ZSt5clampIsE* _ZSt3maxIsE* _ZSt3minIsE*
 //
 // The sharpening filter and the 16-bit clamps it calls run over every pixel
 // of the background at every fruit switch and of every composed picture,
