@@ -13,12 +13,19 @@
 # measured and xdotool (default 1,2,3 where there are four or more; "none"
 # runs them unpinned), so that neither program moves between cores in a
 # round. Besides the ratio of the medians it prints the median of the
-# rounds' own ratios.
+# rounds' own ratios. Where perf is installed (and PERF is not "none"), each
+# round also counts the instructions each program runs per move, user and
+# kernel: a figure that a shared machine's load scatters far less than time.
+# Every round starts with an empty state folder, so no round restores the
+# stickers an earlier one left.
 set -uo pipefail
 TOY=${1:-build/app/pomarelle}
 BARE=${2:-build/bench/pomarelle_bare_window}
 WATCH=${WATCH:-build/bench/pomarelle_launch_watcher}
 STEPS=${STEPS:-1000} ROUNDS=${ROUNDS:-5} DELAY=${DELAY:-0.004}
+if [[ -z "${PERF:-}" ]]; then
+    command -v perf >/dev/null && PERF=perf || PERF=none
+fi
 if [[ -z "${PIN:-}" ]]; then
     (($(nproc) >= 4)) && PIN=1,2,3 || PIN=none
 fi
@@ -54,6 +61,7 @@ moves() {
 # microseconds of CPU per move.
 measure() {
     local program=$1 line wid gx gy
+    rm -rf "$T/state"
     # The program keeps the watcher's output open: read it from a file.
     XDG_CONFIG_HOME=$T/config XDG_STATE_HOME=$T/state XDG_RUNTIME_DIR=$T \
         "${on_program[@]}" "$WATCH" --keep "$program" >"$T/line" 2>/dev/null ||
@@ -71,10 +79,21 @@ measure() {
     local c0 t0 c1 t1 c2 t2
     c0=$(cpu_ns "$APP") t0=$(now_ns)
     sleep 1
+    local counter=
+    if [[ $PERF != none ]]; then
+        perf stat -x, -e instructions:u,instructions:k -p "$APP" -o "$T/perf" 2>/dev/null &
+        counter=$!
+        sleep 0.1
+    fi
     c1=$(cpu_ns "$APP") t1=$(now_ns)
     "${on_input[@]}" xdotool $path
     sleep 0.2 # the last moves are handled
     c2=$(cpu_ns "$APP") t2=$(now_ns)
+    if [[ -n $counter ]]; then
+        kill -INT "$counter"; wait "$counter"
+        awk -F, -v n=$STEPS '/instructions:u/ { u = $1 } /instructions:k/ { k = $1 }
+            END { printf "%.0f %.0f\n", u / n, k / n }' "$T/perf" >"$T/insn"
+    fi
     xdotool mouseup 1 sleep 0.2
     stop "$APP"; APP=
     awk -v c0=$c0 -v t0=$t0 -v c1=$c1 -v t1=$t1 -v c2=$c2 -v t2=$t2 -v n=$STEPS 'BEGIN {
@@ -91,8 +110,15 @@ echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 for ((r = 1; r <= ROUNDS; r++)); do
     # The toy: a part pulled from the palette and dragged over the stage.
     toy=$(measure "$TOY" 647 60 300 250)
+    toyInsn=$(cat "$T/insn" 2>/dev/null)
     bare=$(measure "$BARE" 424 356 300 250)
+    bareInsn=$(cat "$T/insn" 2>/dev/null)
     echo "round $r: toy $toy us, bare window $bare us per move"
+    if [[ $PERF != none ]]; then
+        read -r tu tk <<<"$toyInsn"; read -r bu bk <<<"$bareInsn"
+        echo "round $r: instructions per move, user + kernel: toy $tu + $tk, bare window $bu + $bk"
+        awk -v a=$((tu + tk)) -v b=$((bu + bk)) 'BEGIN { printf "%.4f\n", a / b }' >>"$T/insnratio"
+    fi
     echo "$toy" >>"$T/toy"; echo "$bare" >>"$T/bare"
     awk -v t="$toy" -v b="$bare" 'BEGIN { printf "%.4f\n", t / b }' >>"$T/ratio"
 done
@@ -100,3 +126,6 @@ echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 toy=$(median <"$T/toy") bare=$(median <"$T/bare")
 awk -v t="$toy" -v b="$bare" 'BEGIN { printf "median: toy %.1f us, bare window %.1f us per move: %.2f x\n", t, b, t / b }'
 echo "median of the rounds' ratios: $(median <"$T/ratio") x (pinned: $PIN)"
+if [[ -s "$T/insnratio" ]]; then
+    echo "median of the rounds' instruction ratios: $(median <"$T/insnratio") x"
+fi

@@ -20,7 +20,9 @@ SERVER=$!
 for _ in $(seq 100); do [[ -s "$T/display" ]] && break; sleep 0.1; done
 export DISPLAY=:$(head -1 "$T/display")
 mkdir -m 700 -p "$T/config" "$T/xdg"
-export XDG_CONFIG_HOME=$T/config XDG_RUNTIME_DIR=$T/xdg
+# A state folder of its own, emptied before every start: each start is one
+# after a clean close, with no run's autosave to bring back.
+export XDG_CONFIG_HOME=$T/config XDG_RUNTIME_DIR=$T/xdg XDG_STATE_HOME=$T/state
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
 
@@ -31,6 +33,7 @@ series() {
     : >"$T/toy"; : >"$T/bare"
     "$WATCH" "$TOY" >/dev/null 2>&1 # warm the caches once
     for ((r = 1; r <= RUNS; r++)); do
+        rm -rf "$T/state"
         "$@" "$WATCH" "$TOY" 2>/dev/null | tail -1 >>"$T/toy"
         "$@" "$WATCH" "$BARE" 2>/dev/null | tail -1 >>"$T/bare"
     done
