@@ -25,7 +25,17 @@ QtFormWindow::QtFormWindow(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_AcceptTouchEvents);
     setCursor(GrabHandCursor());
-    presenter_ = XcbPresenter::ForWidget(*this);
+    // The answer is read when the window is first shown or marked: making
+    // the rest of the play window meanwhile hides the server's round trip.
+    question_ = XcbPresenter::Ask(*this);
+}
+
+void QtFormWindow::AnswerPresenter() {
+    if (!question_.Asked) {
+        return;
+    }
+    presenter_ = XcbPresenter::Answer(question_);
+    question_ = {};
     if (presenter_) {
         setAttribute(Qt::WA_PaintOnScreen);
         pacer_ =
@@ -33,11 +43,22 @@ QtFormWindow::QtFormWindow(QWidget* parent)
     }
 }
 
+bool QtFormWindow::PresentsToX11() {
+    AnswerPresenter();
+    return presenter_ != nullptr;
+}
+
+void QtFormWindow::showEvent(QShowEvent* event) {
+    AnswerPresenter(); // before the form's first show and the first paint
+    WidgetWindow<QWidget>::showEvent(event);
+}
+
 QPaintEngine* QtFormWindow::paintEngine() const {
     return presenter_ ? nullptr : QWidget::paintEngine();
 }
 
 void QtFormWindow::Invalidate(const Rect& area) {
+    AnswerPresenter();
     const QRect box = ToQRect(area);
     if (presenter_) {
         pacer_->Mark(box.intersected(rect()));
@@ -47,6 +68,7 @@ void QtFormWindow::Invalidate(const Rect& area) {
 }
 
 void QtFormWindow::InvalidateAll() {
+    AnswerPresenter();
     if (presenter_) {
         pacer_->Mark(rect());
     } else {

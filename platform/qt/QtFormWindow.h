@@ -35,13 +35,14 @@ public:
     void InvalidateAll() override;
 
     // True when frames go straight to X11 rather than through Qt's painting.
-    bool PresentsToX11() const { return presenter_ != nullptr; }
+    bool PresentsToX11();
     // None while frames go straight to X11, so that Qt never paints the window.
     QPaintEngine* paintEngine() const override;
 
 protected:
     IFormEvents* Events() override { return form_; }
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
     // Tab stays with the form, which moves its own focus ring.
     bool focusNextPrevChild(bool) override { return false; }
@@ -52,11 +53,14 @@ private:
     // Sends what the pacer gathered: moves that come faster than frames
     // share one present.
     void PresentMarked();
+    // Reads the server's answer asked for when the window was made, once.
+    void AnswerPresenter();
 
     IFormEvents* form_ = nullptr;
     QtTimer timer_;
     TouchRelay touch_;
     // On X11 the frames go straight to the window (see XcbPresenter).
+    XcbPresenter::Question question_;
     std::unique_ptr<XcbPresenter> presenter_;
     std::unique_ptr<FramePacer> pacer_;
 };

@@ -18,10 +18,9 @@ namespace {
 constexpr std::size_t kStripPixels = 64 * 1024 - 64;
 constexpr std::size_t kPutImageHeaderBytes = 24;
 
-// True when the window's visual is 24-bit true colour with red, green and
-// blue in bytes 2, 1 and 0 of a 32-bit pixel, stored least significant byte
-// first.
-bool TakesPackedBgrx(xcb_connection_t* connection, xcb_window_t window) {
+// True when the server stores 24-bit pixels in 32 bits, least significant
+// byte first.
+bool StoresBgrx(xcb_connection_t* connection) {
     const xcb_setup_t* setup = xcb_get_setup(connection);
     if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) {
         return false;
@@ -32,16 +31,13 @@ bool TakesPackedBgrx(xcb_connection_t* connection, xcb_window_t window) {
             thirtyTwoBits = f.data->bits_per_pixel == 32;
         }
     }
-    if (!thirtyTwoBits) {
-        return false;
-    }
-    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, window), nullptr);
-    if (attributes == nullptr) {
-        return false;
-    }
-    const xcb_visualid_t visual = attributes->visual;
-    std::free(attributes);
+    return thirtyTwoBits;
+}
+
+// True when the visual is 24-bit true colour with red, green and blue in
+// bytes 2, 1 and 0 of a pixel.
+bool IsBgrxVisual(xcb_connection_t* connection, xcb_visualid_t visual) {
+    const xcb_setup_t* setup = xcb_get_setup(connection);
     for (auto s = xcb_setup_roots_iterator(setup); s.rem; xcb_screen_next(&s)) {
         for (auto d = xcb_screen_allowed_depths_iterator(s.data); d.rem; xcb_depth_next(&d)) {
             for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v)) {
@@ -65,14 +61,34 @@ void PackRows(const TRGBPicter& buffer, int left, int top, int width, int rows,
 
 } // namespace
 
-std::unique_ptr<XcbPresenter> XcbPresenter::ForWidget(QWidget& widget) {
+XcbPresenter::Question XcbPresenter::Ask(QWidget& widget) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr || x11->connection() == nullptr) {
-        return nullptr;
+        return {};
     }
     xcb_connection_t* connection = x11->connection();
     const auto window = static_cast<xcb_window_t>(widget.winId());
-    if (window == 0 || !TakesPackedBgrx(connection, window)) {
+    if (window == 0 || !StoresBgrx(connection)) {
+        return {};
+    }
+    const xcb_get_window_attributes_cookie_t cookie = xcb_get_window_attributes(connection, window);
+    xcb_flush(connection);
+    return {connection, window, cookie.sequence, true};
+}
+
+std::unique_ptr<XcbPresenter> XcbPresenter::Answer(const Question& question) {
+    if (!question.Asked) {
+        return nullptr;
+    }
+    xcb_connection_t* connection = question.Connection;
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(connection, {question.Sequence}, nullptr);
+    if (attributes == nullptr) {
+        return nullptr;
+    }
+    const xcb_visualid_t visual = attributes->visual;
+    std::free(attributes);
+    if (!IsBgrxVisual(connection, visual)) {
         return nullptr;
     }
     const std::size_t largestRequest = std::size_t(xcb_get_maximum_request_length(connection)) * 4;
@@ -81,7 +97,7 @@ std::unique_ptr<XcbPresenter> XcbPresenter::ForWidget(QWidget& widget) {
     }
     const std::size_t stripPixels =
         std::min(kStripPixels, (largestRequest - kPutImageHeaderBytes) / 4);
-    return std::make_unique<XcbPresenter>(connection, window, stripPixels);
+    return std::make_unique<XcbPresenter>(connection, question.Window, stripPixels);
 }
 
 XcbPresenter::XcbPresenter(xcb_connection_t* connection, std::uint32_t window,

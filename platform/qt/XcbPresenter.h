@@ -25,10 +25,23 @@ namespace pomarelle {
 // set up on the first such rectangle.
 class XcbPresenter {
 public:
-    // None unless the program runs on X11 and the widget's window shows
-    // 24-bit true colour stored 32 bits a pixel, least significant byte
-    // first: the layout the strip is packed in. Creates the native window.
-    static std::unique_ptr<XcbPresenter> ForWidget(QWidget& widget);
+    // Whether a widget's window takes the strip's layout is asked of the
+    // server in one request whose answer is read later, so that the program
+    // goes on with other work meanwhile instead of waiting a round trip.
+    struct Question {
+        xcb_connection_t* Connection = nullptr;
+        std::uint32_t Window = 0;
+        unsigned int Sequence = 0; // of the window's attributes request
+        bool Asked = false;
+    };
+    // Asks for the widget's window, creating the native window; nothing is
+    // asked unless the program runs on X11 and the server lays out 24-bit
+    // pixels in 32 bits, least significant byte first.
+    static Question Ask(QWidget& widget);
+    // None unless the window shows 24-bit true colour in that layout: the
+    // one the strip is packed in.
+    static std::unique_ptr<XcbPresenter> Answer(const Question& question);
+    static std::unique_ptr<XcbPresenter> ForWidget(QWidget& widget) { return Answer(Ask(widget)); }
 
     XcbPresenter(xcb_connection_t* connection, std::uint32_t window, std::size_t stripPixels);
     ~XcbPresenter();
