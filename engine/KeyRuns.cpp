@@ -9,22 +9,27 @@ TKeyRuns::TKeyRuns(const TRGBPicter& picture) {
     if (picture.Pixels.empty() || picture.Width <= 0 || picture.Height <= 0) {
         return;
     }
-    const auto kb = std::uint8_t(picture.KeyBlue);
-    const auto kg = std::uint8_t(picture.KeyGreen);
-    const auto kr = std::uint8_t(picture.KeyRed);
+    const std::uint32_t key = std::uint32_t(std::uint8_t(picture.KeyBlue)) |
+                              std::uint32_t(std::uint8_t(picture.KeyGreen)) << 8 |
+                              std::uint32_t(std::uint8_t(picture.KeyRed)) << 16;
+    // A pixel read as a 32-bit word: the byte after a row's last pixel is
+    // the next row's, or one of the spare bytes after the last row.
+    const auto isKey = [key](const std::uint8_t* p) {
+        std::uint32_t v;
+        std::memcpy(&v, p, 4);
+        return (v & 0xFFFFFFu) == key;
+    };
     rowFirst_.reserve(std::size_t(picture.Height) + 1);
     for (std::int32_t y = 0; y < picture.Height; ++y) {
         rowFirst_.push_back(std::uint32_t(runs_.size()));
         const std::uint8_t* p = picture.Row(y);
         std::int32_t x = 0;
         while (x < picture.Width) {
-            while (x < picture.Width && p[3 * x] == kb && p[3 * x + 1] == kg &&
-                   p[3 * x + 2] == kr) {
+            while (x < picture.Width && isKey(p + 3 * x)) {
                 ++x;
             }
             const std::int32_t from = x;
-            while (x < picture.Width &&
-                   !(p[3 * x] == kb && p[3 * x + 1] == kg && p[3 * x + 2] == kr)) {
+            while (x < picture.Width && !isKey(p + 3 * x)) {
                 ++x;
             }
             if (x > from) {

@@ -4,11 +4,10 @@
 
 namespace pomarelle {
 
-void RenderLayers(TRGBPicter& target, const TListOfLayers& list) {
-    RenderLayers(target, list, PixelBox::Of(target));
-}
+namespace {
 
-void RenderLayers(TRGBPicter& target, const TListOfLayers& list, const PixelBox& box) {
+// Keyed pictures go by their runs (see TKeyRuns) or pixel by pixel.
+void Render(TRGBPicter& target, const TListOfLayers& list, const PixelBox& box, bool byRuns) {
     SetDrawTarget(&target);
     SetDrawClip(box);
     for (const TLayer* layer = list.FirstLayer(); layer != nullptr;
@@ -25,8 +24,9 @@ void RenderLayers(TRGBPicter& target, const TListOfLayers& list, const PixelBox&
             const std::int64_t top = layer->Top;
             if (left < box.Right && box.Left < left + picture.Width && top < box.Bottom &&
                 box.Top < top + picture.Height) {
-                const TKeyRuns* runs =
-                    layer->Mode == dmKeyed ? list.Pictures().KeyRunsOf(layer->Image) : nullptr;
+                const TKeyRuns* runs = byRuns && layer->Mode == dmKeyed
+                                           ? list.Pictures().KeyRunsOf(layer->Image)
+                                           : nullptr;
                 if (runs != nullptr) {
                     runs->Draw(layer->Left, layer->Top, picture, target, box);
                 } else {
@@ -35,6 +35,20 @@ void RenderLayers(TRGBPicter& target, const TListOfLayers& list, const PixelBox&
             }
         }
     }
+}
+
+} // namespace
+
+void RenderLayers(TRGBPicter& target, const TListOfLayers& list) {
+    // A whole composition draws each picture once: testing its pixels costs
+    // less than finding its runs first.
+    Render(target, list, PixelBox::Of(target), false);
+}
+
+void RenderLayers(TRGBPicter& target, const TListOfLayers& list, const PixelBox& box) {
+    // Repainting a part draws the same pictures again and again, a dragged
+    // sticker every frame: by their runs, found once.
+    Render(target, list, box, true);
 }
 
 bool SetLayerState(TLayer* layer, std::int32_t state, const TListOfImages& pictures) {
