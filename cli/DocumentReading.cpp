@@ -1,9 +1,10 @@
 #include "cli/DocumentReading.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <vector>
+
+#include "engine/AtomicFile.h"
 
 namespace pomarelle::cli {
 
@@ -33,9 +34,8 @@ TDocumentReading ReadDocument(const std::string& fileName, std::int32_t paletteC
         reading.FileError = "the file is too large for a scene document";
         return reading;
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) {
+    std::vector<std::uint8_t> bytes;
+    if (ReadWholeFile(fileName, bytes) != ReadOutcome::Ok) {
         reading.FileError = "can't read the file";
         return reading;
     }

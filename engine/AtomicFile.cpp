@@ -31,6 +31,23 @@ mode_t NewFileMode(const std::string& path) {
     return 0666 & ~mask;
 }
 
+// Closes a descriptor when it goes out of scope.
+class FileHandle {
+public:
+    explicit FileHandle(int fd) : fd_(fd) {}
+    ~FileHandle() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -94,6 +111,29 @@ void WriteFileOrReport(const std::string& path, std::span<const std::uint8_t> by
                              MessageIcon::Error);
         break;
     }
+}
+
+ReadOutcome ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+    // Not blocking: a pipe of that name is refused at once, not waited on.
+    const FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat st {};
+    if (file.Get() < 0 || ::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_size <= 0) {
+        return ReadOutcome::CantOpen;
+    }
+    bytes.assign(std::size_t(st.st_size), 0);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(file.Get(), bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return ReadOutcome::CantRead;
+        }
+        done += std::size_t(n);
+    }
+    return ReadOutcome::Ok;
 }
 
 } // namespace pomarelle

@@ -6,8 +6,6 @@
 #include <ctime>
 #include <exception>
 #include <fstream>
-#include <iterator>
-#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -22,21 +20,6 @@ namespace pomarelle {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The whole file, or none when it cannot be read.
-std::optional<std::vector<std::uint8_t>> ReadAll(const fs::path& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error); // fails for a folder as well
-    if (error || !fs::is_regular_file(path, error)) {
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes(size);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) {
-        return std::nullopt;
-    }
-    return bytes;
-}
 
 // UTC, to the millisecond, in a form whose names sort as their times do.
 std::string TimeStamp(std::chrono::system_clock::time_point when) {
@@ -65,12 +48,12 @@ bool TAutosave::Restore() {
     if (!fs::exists(File(), error)) {
         return false;
     }
-    const auto bytes = ReadAll(File());
-    if (!bytes) {
+    std::vector<std::uint8_t> bytes;
+    if (ReadWholeFile(File(), bytes) != ReadOutcome::Ok) {
         SetAside();
         return false;
     }
-    const TSceneDecodeResult decoded = DecodeScene(*bytes, stage_.PaletteCount());
+    const TSceneDecodeResult decoded = DecodeScene(bytes, stage_.PaletteCount());
     if (!decoded.Ok()) {
         SetAside();
         return false;

@@ -1,8 +1,6 @@
 #include "play/SpokenNames.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "engine/AtomicFile.h"
 #include "engine/DataResources.h"
 #include "engine/formats/WaveFile.h"
 #include "platform/Texts.h"
@@ -19,14 +17,9 @@ std::vector<std::uint8_t> ReadClip(const IFileSystem& files, const std::string& 
     if (!path) {
         return {};
     }
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
-        return {};
-    }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes;
     // A clip cut short or damaged would play as noise or not at all.
-    if (!ParseWave(bytes)) {
+    if (ReadWholeFile(*path, bytes) != ReadOutcome::Ok || !ParseWave(bytes)) {
         return {};
     }
     return bytes;

@@ -1,10 +1,6 @@
 #include "scene/SceneFile.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/AtomicFile.h"
@@ -17,47 +13,6 @@ namespace {
 
 void ShowError(IMessages& messages, const std::string& text) {
     messages.ShowMessage(text, Tr("Messages", "Error"), MessageIcon::Error);
-}
-
-// Closes a descriptor when it goes out of scope.
-class FileHandle {
-public:
-    explicit FileHandle(int fd) : fd_(fd) {}
-    ~FileHandle() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-enum class ReadOutcome { Ok, CantOpen, CantRead };
-
-ReadOutcome ReadWholeFile(const std::string& fileName, std::vector<std::uint8_t>& bytes) {
-    const FileHandle file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat st {};
-    if (file.Get() < 0 || ::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_size <= 0) {
-        return ReadOutcome::CantOpen;
-    }
-    bytes.assign(std::size_t(st.st_size), 0);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(file.Get(), bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return ReadOutcome::CantRead;
-        }
-        done += std::size_t(n);
-    }
-    return ReadOutcome::Ok;
 }
 
 } // namespace
