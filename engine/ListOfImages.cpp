@@ -20,17 +20,15 @@ std::int32_t TListOfImages::Load(TRGBPicter* picture, std::string_view resourceN
         return -1;
     }
     if (picture == nullptr) {
-        items_.push_back(std::make_unique<TRGBPicter>());
-        picture = items_.back().get();
+        Append(std::make_unique<TRGBPicter>(), 0.0);
+        picture = items_.back().Picture.get();
     }
-    picture->Name = std::string(resourceName);
-    reservedScale_.resize(items_.size(), 0.0);
-    runs_.resize(items_.size());
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (items_[i].get() == picture) {
-            runs_[i].reset(); // loaded again in place
+    for (const Slot& slot : items_) {
+        if (slot.Picture.get() == picture) {
+            slot.Runs.reset(); // loaded again in place
         }
     }
+    picture->Name = std::string(resourceName);
     loader(*picture, resourceName, Scale, messages_);
     return Count() - 1;
 }
@@ -39,63 +37,54 @@ std::int32_t TListOfImages::ReserveImage(std::string_view resourceName) {
     if (resourceName.empty()) {
         return -1;
     }
-    items_.push_back(std::make_unique<TRGBPicter>());
-    items_.back()->Name = std::string(resourceName);
-    reservedScale_.resize(items_.size(), 0.0);
-    runs_.resize(items_.size());
-    reservedScale_.back() = Scale;
-    return Count() - 1;
-}
-
-void TListOfImages::LoadReserved(std::int32_t index) const {
-    double& scale = reservedScale_[std::size_t(index)];
-    if (scale == 0.0) {
-        return;
-    }
-    const double at = scale;
-    scale = 0.0; // a failed load reports once and keeps its empty picture
-    TRGBPicter& picture = *items_[std::size_t(index)];
-    LoadPicterFromResource(picture, std::string(picture.Name), at, messages_);
+    auto picture = std::make_unique<TRGBPicter>();
+    picture->Name = std::string(resourceName);
+    return Append(std::move(picture), Scale);
 }
 
 std::int32_t TListOfImages::AddBlank(std::int32_t width, std::int32_t height, PackedColor colour) {
     PicterPtr picture = NewPicter(width, height, colour);
-    if (!picture) {
-        return -1;
-    }
-    items_.push_back(std::move(picture));
-    reservedScale_.resize(items_.size(), 0.0);
-    runs_.resize(items_.size());
+    return picture ? Append(std::move(picture), 0.0) : -1;
+}
+
+std::int32_t TListOfImages::Append(PicterPtr picture, double reservedScale) {
+    items_.push_back(Slot{std::move(picture), reservedScale, nullptr});
     return Count() - 1;
 }
 
-TRGBPicter& TListOfImages::Change(std::int32_t index) {
+const TListOfImages::Slot& TListOfImages::Loaded(std::int32_t index) const {
     if (index < 0 || index >= Count()) {
         throw PictureIndexError(index);
     }
-    LoadReserved(index);
-    runs_[std::size_t(index)].reset(); // the caller may change the picture
-    return *items_[std::size_t(index)];
+    const Slot& slot = items_[std::size_t(index)];
+    if (slot.ReservedScale != 0.0) {
+        const double at = slot.ReservedScale;
+        slot.ReservedScale = 0.0; // a failed load reports once and keeps its empty picture
+        LoadPicterFromResource(*slot.Picture, std::string(slot.Picture->Name), at, messages_);
+    }
+    return slot;
+}
+
+TRGBPicter& TListOfImages::Change(std::int32_t index) {
+    const Slot& slot = Loaded(index);
+    slot.Runs.reset(); // the caller may change the picture
+    return *slot.Picture;
 }
 
 const TRGBPicter& TListOfImages::Item(std::int32_t index) const {
-    if (index < 0 || index >= Count()) {
-        throw PictureIndexError(index);
-    }
-    LoadReserved(index);
-    return *items_[std::size_t(index)];
+    return *Loaded(index).Picture;
 }
 
 const TKeyRuns* TListOfImages::KeyRunsOf(std::int32_t index) const {
-    const TRGBPicter& picture = Item(index);
+    const Slot& slot = Loaded(index);
+    const TRGBPicter& picture = *slot.Picture;
     if (picture.Pixels.empty() || picture.Width <= 0 || picture.Height <= 0) {
         return nullptr;
     }
-    std::unique_ptr<const TKeyRuns>& runs = runs_[std::size_t(index)];
-    if (!runs) {
-        runs = std::make_unique<const TKeyRuns>(picture);
+    if (!slot.Runs) {
+        slot.Runs = std::make_unique<const TKeyRuns>(picture);
     }
-    return runs.get();
+    return slot.Runs.get();
 }
 
 bool TListOfImages::IsOpaqueAt(const TRGBPicter& picture, std::int32_t x, std::int32_t y) {

@@ -77,14 +77,22 @@ private:
     using Loader = void (*)(TRGBPicter&, std::string_view, double, IMessages&);
     std::int32_t Load(TRGBPicter* picture, std::string_view resourceName, Loader loader);
 
-    void LoadReserved(std::int32_t index) const;
+    // One picture and what is kept beside it.
+    struct Slot {
+        PicterPtr Picture;
+        // The scale a reserved picture is loaded at; 0 once it is loaded.
+        // Loading it changes nothing an index or a size told before.
+        mutable double ReservedScale = 0.0;
+        mutable std::unique_ptr<const TKeyRuns> Runs;
+    };
+    // Appends a slot for the picture; returns its index.
+    std::int32_t Append(PicterPtr picture, double reservedScale);
+    // The slot at an index, its reserved picture loaded; throws
+    // PictureIndexError outside the list.
+    const Slot& Loaded(std::int32_t index) const;
 
     IMessages& messages_;
-    std::vector<PicterPtr> items_;
-    // The scale each reserved slot is loaded at; 0 for a slot already loaded.
-    // Loading one changes nothing an index or a size told before.
-    mutable std::vector<double> reservedScale_;
-    mutable std::vector<std::unique_ptr<const TKeyRuns>> runs_;
+    std::vector<Slot> items_;
 };
 
 } // namespace pomarelle
