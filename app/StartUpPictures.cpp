@@ -29,6 +29,8 @@ void PrefetchStartUpPictures() {
 
 void ReleaseStartUpPictures() {
     InflatePrefetch::Release();
+    // Start-up read pages that no single picture wholly covers.
+    ReleaseDataResourcePages(DataResourceFileBlock());
 }
 
 } // namespace pomarelle

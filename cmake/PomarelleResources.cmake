@@ -44,6 +44,10 @@ function(pomarelle_add_resources target)
         target_link_libraries(${target} PUBLIC pomarelle_engine)
         return()
     endif()
+    # Linked in from the program's own file, pictures are stored rather than
+    # compressed: start-up reads them at the speed of a copy, and the pages
+    # they take are given back once read.
+    list(APPEND args --stored-pictures)
     add_custom_command(
         OUTPUT ${out}/resources.S ${out}/resources_table.cpp ${out}/resources.bin
         COMMAND pomarelle-pack ${args}

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace pomarelle {
 
@@ -23,6 +29,27 @@ std::optional<std::span<const std::uint8_t>> FindDataResource(std::string_view n
         }
     }
     return std::nullopt;
+}
+
+void ReleaseDataResourcePages(std::span<const std::uint8_t> bytes) {
+#if defined(__linux__)
+    const std::span<const std::uint8_t> block = DataResourceFileBlock();
+    const auto blockBegin = reinterpret_cast<std::uintptr_t>(block.data());
+    const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
+    if (block.empty() || begin < blockBegin || begin + bytes.size() > blockBegin + block.size()) {
+        return;
+    }
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    // Only pages wholly inside the bytes: the neighbours' share stays.
+    const std::uintptr_t first = (begin + page - 1) / page * page;
+    const std::uintptr_t end = (begin + bytes.size()) / page * page;
+    if (first < end) {
+        // Advice only: a refusal leaves the pages where they are.
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+    }
+#else
+    (void)bytes;
+#endif
 }
 
 } // namespace pomarelle

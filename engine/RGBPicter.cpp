@@ -74,7 +74,10 @@ void LoadPicterFromResource(TRGBPicter& picture, std::string_view resourceName, 
         ReportLoadFailure(messages);
         return;
     }
-    if (!DecodeBmp(TInflatedResource(*resource, kMaxInflatedPicture).Bytes(), picture)) {
+    const bool decoded =
+        DecodeBmp(TInflatedResource(*resource, kMaxInflatedPicture).Bytes(), picture);
+    ReleaseDataResourcePages(*resource);
+    if (!decoded) {
         ReportLoadFailure(messages);
         return;
     }

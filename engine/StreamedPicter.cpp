@@ -18,6 +18,12 @@ void ReportLoadFailure(IMessages& messages) {
                          MessageIcon::None);
 }
 
+// Hands a resource's pages back to the system however its reading ends.
+struct ReleasedWhenRead {
+    std::span<const std::uint8_t> Bytes;
+    ~ReleasedWhenRead() { ReleaseDataResourcePages(Bytes); }
+};
+
 } // namespace
 
 void LoadStreamedPicterFromResource(TRGBPicter& picture, std::string_view resourceName,
@@ -29,6 +35,7 @@ void LoadStreamedPicterFromResource(TRGBPicter& picture, std::string_view resour
         ReportLoadFailure(messages);
         return;
     }
+    const ReleasedWhenRead release{*resource};
     BmpRowStream rows(*resource);
     if (!rows.Valid()) {
         ReportLoadFailure(messages);
@@ -65,6 +72,7 @@ void DrawStreamedPicter(std::int32_t x, std::int32_t y, const TRGBPicter& source
     if (!resource || source.Width <= 0 || source.Height <= 0) {
         return;
     }
+    const ReleasedWhenRead release{*resource};
     BmpRowStream rows(*resource);
     if (!rows.Valid()) {
         return;

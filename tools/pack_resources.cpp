@@ -2,11 +2,15 @@
 // blob of named byte blocks that the program links in.
 //
 //   pomarelle-pack --out DIR [--pictures DIR]... [--sounds DIR] [--layout DIR]
-//                  [--raw NAME=FILE]... [--blob-source]
+//                  [--raw NAME=FILE]... [--blob-source] [--stored-pictures]
 //
 // Pictures: every *.txt manifest of a pictures folder lists pictures to render
 // from SVG (or to generate, for test fixtures), key, write as 24-bit BMP and
-// compress. Sounds: every *.wav, stored as it is. Layout tables: zzs.txt,
+// wrap in a zlib stream: compressed, or with --stored-pictures in stored
+// blocks, which inflate at the speed of a copy. A program that maps its
+// resources from its own file reads a stored picture at start-up without the
+// work of inflating it; a page that carries resources over a network wants
+// them small. Sounds: every *.wav, stored as it is. Layout tables: zzs.txt,
 // zzx.txt and zzq.txt, checked record by record, scrambled and compressed.
 //
 // Writes DIR/resources.bin, DIR/resources.S (which includes the blob) and
@@ -74,10 +78,10 @@ void WriteIfChanged(const fs::path& path, const std::string& content) {
     }
 }
 
-Bytes Compress(const Bytes& data) {
+Bytes Compress(const Bytes& data, int level) {
     uLongf size = compressBound(uLong(data.size()));
     Bytes out(size);
-    if (compress2(out.data(), &size, data.data(), uLong(data.size()), 9) != Z_OK) {
+    if (compress2(out.data(), &size, data.data(), uLong(data.size()), level) != Z_OK) {
         throw Failure("deflate failed");
     }
     out.resize(size);
@@ -341,7 +345,7 @@ struct Resource {
     Bytes bytes;
 };
 
-void AddPictures(const fs::path& dir, std::vector<Resource>& out) {
+void AddPictures(const fs::path& dir, int level, std::vector<Resource>& out) {
     std::vector<fs::path> manifests;
     for (const auto& entry : fs::directory_iterator(dir)) {
         if (entry.path().extension() == ".txt") {
@@ -390,7 +394,7 @@ void AddPictures(const fs::path& dir, std::vector<Resource>& out) {
             if (source.rfind("gen:", 0) != 0) {
                 KeyCanvas(canvas, key, name);
             }
-            out.push_back({name, Compress(EncodeBmp(canvas))});
+            out.push_back({name, Compress(EncodeBmp(canvas), level)});
         }
     }
 }
@@ -459,7 +463,7 @@ Bytes PackLayout(const fs::path& file, const std::string& table) {
     for (std::uint8_t& b : scrambled) {
         b = std::uint8_t(b + pomarelle::kLayoutScrambleOffset);
     }
-    return Compress(scrambled);
+    return Compress(scrambled, 9);
 }
 
 // ---- output ---------------------------------------------------------------
@@ -520,7 +524,16 @@ void WriteOutputs(const fs::path& outDir, std::vector<Resource> resources, bool 
     table << "};\n\n} // namespace\n\n"
              "std::span<const DataResource> DataResourceTable() {\n"
           << "    return std::span<const DataResource>(kResources, " << resources.size()
-          << ");\n}\n\n} // namespace pomarelle\n";
+          << ");\n}\n\n"
+             "std::span<const std::uint8_t> DataResourceFileBlock() {\n";
+    // A blob linked in by the assembler is read-only data mapped from the
+    // program's file; a C++ array may live anywhere.
+    if (blobSource) {
+        table << "    return {};\n";
+    } else {
+        table << "    return {pomarelle_resource_blob, " << blob.size() << "};\n";
+    }
+    table << "}\n\n} // namespace pomarelle\n";
 
     WriteIfChanged(outDir / "resources_table.cpp", table.str());
     if (blobSource) {
@@ -550,6 +563,9 @@ int main(int argc, char** argv) {
         fs::path outDir;
         std::vector<Resource> resources;
         bool blobSource = false;
+        // Known before the first picture is packed, wherever it stands.
+        const bool stored =
+            std::find(argv + 1, argv + argc, std::string("--stored-pictures")) != argv + argc;
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
             auto value = [&]() -> std::string {
@@ -562,8 +578,9 @@ int main(int argc, char** argv) {
                 outDir = value();
             } else if (arg == "--blob-source") {
                 blobSource = true;
+            } else if (arg == "--stored-pictures") {
             } else if (arg == "--pictures") {
-                AddPictures(value(), resources);
+                AddPictures(value(), stored ? 0 : 9, resources);
             } else if (arg == "--sounds") {
                 const fs::path dir = value();
                 for (const auto& e : fs::directory_iterator(dir)) {

@@ -7,4 +7,8 @@ std::span<const DataResource> DataResourceTable() {
     return {};
 }
 
+std::span<const std::uint8_t> DataResourceFileBlock() {
+    return {};
+}
+
 } // namespace pomarelle
