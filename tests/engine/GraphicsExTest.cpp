@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "engine/DataResources.h"
 #include "engine/GraphicsEx.h"
 
@@ -45,6 +49,28 @@ TEST(FindDataResource, IgnoresCaseAndReportsAbsence) {
     const auto empty = FindDataResource("empty");
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->empty());
+}
+
+// Handing a resource's pages back must never change what it holds: the bytes
+// read after it are the file's own, and bytes that are not the program's
+// mapped resources (here a copy on the heap) are not touched at all.
+TEST(ReleaseDataResourcePages, LeavesEveryByteAsItWas) {
+    const auto pattern = FindDataResource("pat345");
+    ASSERT_TRUE(pattern);
+    const std::span<const std::uint8_t> block = DataResourceFileBlock();
+    ASSERT_GE(pattern->data(), block.data()); // the test program maps its own
+    ASSERT_LE(pattern->data() + pattern->size(), block.data() + block.size());
+    ASSERT_GT(pattern->size(), 16u * 4096u);
+    const std::vector<std::uint8_t> before(pattern->begin(), pattern->end());
+
+    ReleaseDataResourcePages(*pattern);
+    EXPECT_TRUE(std::equal(pattern->begin(), pattern->end(), before.begin()));
+    ReleaseDataResourcePages(block);
+    EXPECT_TRUE(std::equal(pattern->begin(), pattern->end(), before.begin()));
+
+    std::vector<std::uint8_t> heap(before);
+    ReleaseDataResourcePages(heap);
+    EXPECT_EQ(heap, before);
 }
 
 } // namespace
