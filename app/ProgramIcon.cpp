@@ -22,7 +22,7 @@ QIcon ProgramIcon() {
         return {};
     }
     TRGBPicter picture;
-    if (!DecodeBmp(TInflatedResource(*resource, kMaxIconBytes).Bytes(), picture)) {
+    if (!DecodeBmp(InflateWhole(*resource, kMaxIconBytes, ZlibCheck::BuiltIn), picture)) {
         return {};
     }
     QImage image(picture.Width, picture.Height, QImage::Format_ARGB32);

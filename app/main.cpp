@@ -14,8 +14,8 @@
 
 #include "app/ProgramIcon.h"
 #include "app/StartOptions.h"
-#include "app/StartUpPictures.h"
 
+#include "engine/DataResources.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/XdgFolders.h"
 #include "platform/qt/ErrorReportingApplication.h"
@@ -144,14 +144,13 @@ int RunPlayWindow(Ports& ports, TStageAhead& stageAhead, const StartOptions& opt
         window.Host(*form);
         window.show();
     }
-    // The form no longer needs the pictures inflated ahead; freeing them
-    // waits until the window is on the screen. What start-up used for a
-    // while, on this thread and the stage's worker, then goes back to the
-    // system instead of staying in the heaps.
-    // The run's marker, too, is written once the window is on the screen.
+    // Once the window is on the screen, what start-up used for a while, on
+    // this thread and the stage's worker, goes back to the system instead of
+    // staying in the heaps, and so do the pages of the program's file that
+    // its pictures were read from. The run's marker, too, is written then.
     QTimer::singleShot(0, &window, [&autosave] {
         autosave.BeginRun();
-        ReleaseStartUpPictures();
+        ReleaseDataResourcePages(DataResourceFileBlock());
         malloc_trim(0);
     });
     if (document) {
@@ -188,7 +187,6 @@ int main(int argc, char** argv) {
     // keeping an arena of its own for the rest of the run (some 250 kB).
     mallopt(M_ARENA_MAX, 1);
     KeepOpenGlUnloaded();
-    PrefetchStartUpPictures();
     // The stage is built while Qt starts; it outlives the play window.
     TStageAhead stageAhead;
     stageAhead.Start();

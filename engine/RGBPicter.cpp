@@ -75,7 +75,7 @@ void LoadPicterFromResource(TRGBPicter& picture, std::string_view resourceName, 
         return;
     }
     const bool decoded =
-        DecodeBmp(TInflatedResource(*resource, kMaxInflatedPicture).Bytes(), picture);
+        DecodeBmp(InflateWhole(*resource, kMaxInflatedPicture, ZlibCheck::BuiltIn), picture);
     ReleaseDataResourcePages(*resource);
     if (!decoded) {
         ReportLoadFailure(messages);

@@ -4,8 +4,6 @@
 
 #include <zlib.h>
 
-#include "engine/InflatePrefetch.h"
-
 namespace pomarelle {
 
 namespace {
@@ -79,19 +77,6 @@ std::vector<std::uint8_t> InflateWhole(std::span<const std::uint8_t> input, std:
     inflateEnd(&zs);
     out.resize(produced);
     return out;
-}
-
-TInflatedResource::TInflatedResource(std::span<const std::uint8_t> compressed,
-                                     std::size_t maxOutput) {
-    if (const std::vector<std::uint8_t>* ready = InflatePrefetch::Find(compressed)) {
-        if (ready->size() > maxOutput) {
-            throw InflateLimitError();
-        }
-        bytes_ = *ready;
-        return;
-    }
-    own_ = InflateWhole(compressed, maxOutput, ZlibCheck::BuiltIn);
-    bytes_ = own_;
 }
 
 std::vector<std::uint8_t> DeflateWhole(std::span<const std::uint8_t> input, int level) {

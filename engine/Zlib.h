@@ -42,20 +42,6 @@ std::vector<std::uint8_t> InflateWhole(std::span<const std::uint8_t> input,
                                        std::size_t maxOutput = SIZE_MAX,
                                        ZlibCheck check = ZlibCheck::Checksum);
 
-// The inflated bytes of one of the program's built-in resources: the ones
-// the start-up prefetch holds, read where they lie, or else inflated here.
-// Throws as InflateWhole does.
-class TInflatedResource {
-public:
-    explicit TInflatedResource(std::span<const std::uint8_t> compressed,
-                               std::size_t maxOutput = SIZE_MAX);
-    std::span<const std::uint8_t> Bytes() const { return bytes_; }
-
-private:
-    std::vector<std::uint8_t> own_;
-    std::span<const std::uint8_t> bytes_;
-};
-
 // Compresses a whole buffer into one zlib stream at the given level.
 std::vector<std::uint8_t> DeflateWhole(std::span<const std::uint8_t> input, int level);
 

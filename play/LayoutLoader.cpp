@@ -76,8 +76,7 @@ std::string LayoutText(std::string_view resourceName) {
     if (!resource || resource->empty()) {
         return {};
     }
-    const TInflatedResource inflated(*resource);
-    const std::span<const std::uint8_t> bytes = inflated.Bytes();
+    const std::vector<std::uint8_t> bytes = InflateWhole(*resource, SIZE_MAX, ZlibCheck::BuiltIn);
     std::string text(bytes.size(), '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         text[i] = char(std::uint8_t(bytes[i] - kLayoutScrambleOffset));
@@ -114,23 +113,12 @@ void ReadLayoutRecords(std::span<const std::uint8_t> bytes, LayoutKind kind,
     ForEachRecord(bytes, [&](const LayoutFields& f) { HandleRecord(kind, f, targets); });
 }
 
-std::vector<std::string> LayoutFirstPictures(std::string_view resourceName, LayoutKind kind) {
-    std::vector<std::string> names;
-    const auto resource = FindDataResource(resourceName);
-    if (!resource || resource->empty() || kind == lkBackdrop) {
-        return names;
-    }
-    ForEachRecord(TInflatedResource(*resource).Bytes(),
-                  [&](const LayoutFields& f) { names.push_back(f[2]); });
-    return names;
-}
-
 bool LoadLayout(std::string_view resourceName, LayoutKind kind, LayoutTargets& targets) {
     const auto resource = FindDataResource(resourceName);
     if (!resource || resource->empty()) {
         return false;
     }
-    ReadLayoutRecords(TInflatedResource(*resource).Bytes(), kind, targets);
+    ReadLayoutRecords(InflateWhole(*resource, SIZE_MAX, ZlibCheck::BuiltIn), kind, targets);
     return true;
 }
 

@@ -45,11 +45,6 @@ bool LoadLayout(std::string_view resourceName, LayoutKind kind, LayoutTargets& t
 void ReadLayoutRecords(std::span<const std::uint8_t> scrambled, LayoutKind kind,
                        LayoutTargets& targets);
 
-// The pictures a palette or buttons table shows at first, in its order: each
-// template's picture, each button's look at rest. None for the backdrop
-// table, which names slots.
-std::vector<std::string> LayoutFirstPictures(std::string_view resourceName, LayoutKind kind);
-
 // The plain text of a table: the stored bytes inflated and unscrambled.
 std::string LayoutText(std::string_view resourceName);
 

@@ -32,19 +32,6 @@ constexpr const char* kPaletteTable = "zzq";
 
 } // namespace
 
-std::vector<std::string> TStage::StartUpResources() {
-    std::vector<std::string> names = {kBackdropPicture, kStagePicture,
-                                      FruitPictureName(kFirstFruit)};
-    names.insert(names.end(), kDecorations.begin(), kDecorations.end());
-    names.insert(names.end(), {kBackdropTable, kUndoSpareLook, kRedoSpareLook, kButtonTable});
-    const std::vector<std::string> buttons = LayoutFirstPictures(kButtonTable, lkButtons);
-    names.insert(names.end(), buttons.begin(), buttons.end());
-    names.push_back(kPaletteTable);
-    const std::vector<std::string> palette = LayoutFirstPictures(kPaletteTable, lkPalette);
-    names.insert(names.end(), palette.begin(), palette.end());
-    return names;
-}
-
 TStage::TStage(std::int32_t screenWidth, std::int32_t screenHeight, IMessages& messages)
     : TStage(ComputeScale(screenWidth, screenHeight), messages) {}
 

@@ -86,9 +86,6 @@ public:
 
     // The fruit on show when the stage is made.
     static constexpr std::int32_t kFirstFruit = 3;
-    // The resources the stage reads when it is made, in the order it reads
-    // them: what start-up may decode ahead.
-    static std::vector<std::string> StartUpResources();
 
     static constexpr std::int32_t kBackdropSlot = 0;
     static constexpr std::int32_t kFruitSlot = 2;

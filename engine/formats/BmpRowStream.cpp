@@ -1,10 +1,7 @@
 #include "engine/formats/BmpRowStream.h"
 
-#include <algorithm>
 #include <array>
-#include <cstring>
 
-#include "engine/InflatePrefetch.h"
 #include "engine/Zlib.h"
 #include "engine/formats/BmpFormat.h"
 
@@ -17,12 +14,7 @@ constexpr std::size_t kHeaderBytes = bmp::kBitCountAt + 2; // up to and includin
 
 } // namespace
 
-BmpRowStream::BmpRowStream(std::span<const std::uint8_t> compressed)
-    : inflated_(InflatePrefetch::Find(compressed)) {
-    if (inflated_ != nullptr) {
-        ReadHeader();
-        return;
-    }
+BmpRowStream::BmpRowStream(std::span<const std::uint8_t> compressed) {
     BeginInflate(zs_, compressed, ZlibCheck::BuiltIn);
     // A damaged header throws from here, where no destructor will end the
     // stream.
@@ -58,9 +50,7 @@ void BmpRowStream::ReadHeader() {
 }
 
 BmpRowStream::~BmpRowStream() {
-    if (inflated_ == nullptr) {
-        inflateEnd(&zs_);
-    }
+    inflateEnd(&zs_);
 }
 
 void BmpRowStream::ReadRow(std::uint8_t* row) {
@@ -70,13 +60,6 @@ void BmpRowStream::ReadRow(std::uint8_t* row) {
 }
 
 bool BmpRowStream::Read(std::uint8_t* out, std::size_t count) {
-    if (inflated_ != nullptr) {
-        // As a stream that ends: what is there is read, then false.
-        const std::size_t available = std::min(count, inflated_->size() - readTo_);
-        std::memcpy(out, inflated_->data() + readTo_, available);
-        readTo_ += available;
-        return available == count;
-    }
     zs_.next_out = out;
     zs_.avail_out = static_cast<uInt>(count);
     while (zs_.avail_out > 0) {

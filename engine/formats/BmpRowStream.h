@@ -14,8 +14,7 @@ namespace pomarelle {
 class BmpRowStream {
 public:
     // Inflates and checks the header; Valid() tells whether it holds a
-    // 24-bit picture. A damaged stream throws ZlibError. A block inflated
-    // ahead (InflatePrefetch) is read from its inflated bytes instead.
+    // 24-bit picture. A damaged stream throws ZlibError.
     explicit BmpRowStream(std::span<const std::uint8_t> compressed);
     ~BmpRowStream();
     BmpRowStream(const BmpRowStream&) = delete;
@@ -38,10 +37,6 @@ private:
     bool Read(std::uint8_t* out, std::size_t count);
 
     z_stream zs_{};
-    // The prefetched bytes, when the block was inflated ahead, and how far
-    // they are read; zs_ is then unused.
-    const std::vector<std::uint8_t>* inflated_ = nullptr;
-    std::size_t readTo_ = 0;
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     std::size_t rowBytes_ = 0;

@@ -52,28 +52,5 @@ TEST_F(StageTest, ShowingAFruitBringsItsPictureItsStickersAndItsHistoryButtons) 
     EXPECT_TRUE(messages.Messages.empty());
 }
 
-// Start-up decodes ahead what the stage reads as it is made: every button's
-// look at rest and every palette picture, but not the looks shown only under
-// the pointer, which the stage loads when they are first shown.
-TEST_F(StageTest, StartUpDecodesAheadTheLooksAtRestAndNotThoseUnderThePointer) {
-    const std::vector<std::string> ahead = TStage::StartUpResources();
-    const auto named = [&ahead](const std::string& name) {
-        return std::find(ahead.begin(), ahead.end(), name) != ahead.end();
-    };
-    const TListOfImages& pictures = stage.Pictures();
-    for (const TLayer* b = stage.ButtonLayers().FirstLayer(); b != nullptr;
-         b = TListOfLayers::NextLayer(b)) {
-        const std::string& up = pictures.Item(b->ImageUp).Name;
-        const std::string& hot = pictures.Item(b->ImageHot).Name;
-        EXPECT_TRUE(named(up)) << up;
-        EXPECT_TRUE(hot == up || !named(hot)) << hot; // the title strip's are one picture
-    }
-    for (const TLayer* t = stage.PaletteLayers().FirstLayer(); t != nullptr;
-         t = TListOfLayers::NextLayer(t)) {
-        EXPECT_TRUE(named(pictures.Item(t->Image).Name)) << pictures.Item(t->Image).Name;
-    }
-    EXPECT_TRUE(messages.Messages.empty());
-}
-
 } // namespace
 } // namespace pomarelle::testing
