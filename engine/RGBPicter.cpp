@@ -1,8 +1,14 @@
 #include "engine/RGBPicter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "engine/DataResources.h"
 #include "engine/Numbers.h"
@@ -22,6 +28,29 @@ void ReportLoadFailure(IMessages& messages) {
                          MessageIcon::None);
 }
 
+// Pictures from this size on are made resident in one call before they are
+// written: faulting a fresh block in page by page, as the first write would,
+// costs about twice as much, and start-up and every fruit switch pay it for
+// the 1.8 MB background and back buffer.
+constexpr std::size_t kPrefaultBytes = 256 * 1024;
+
+void Prefault(const std::uint8_t* data, std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (begin + page - 1) / page * page;
+    const std::uintptr_t end = (begin + bytes) / page * page;
+    if (first < end) {
+        // Advice only: where the system refuses it, the writes fault the
+        // pages in as before.
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+    }
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
 } // namespace
 
 void ClearPicter(TRGBPicter& picture) {
@@ -35,8 +64,14 @@ void ClearPicter(TRGBPicter& picture) {
 }
 
 std::vector<std::uint8_t> PicterStorage(std::int32_t width, std::int32_t height) {
-    return std::vector<std::uint8_t>(std::size_t(width) * std::size_t(height) * 3 +
-                                     kPicterSpareBytes);
+    const std::size_t bytes = std::size_t(width) * std::size_t(height) * 3 + kPicterSpareBytes;
+    std::vector<std::uint8_t> storage;
+    if (bytes >= kPrefaultBytes) {
+        storage.reserve(bytes);
+        Prefault(storage.data(), bytes);
+    }
+    storage.resize(bytes);
+    return storage;
 }
 
 PicterPtr NewPicter(std::int32_t width, std::int32_t height, PackedColor colour) {
