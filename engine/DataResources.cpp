@@ -20,6 +20,12 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
+// Handing pages back makes the system stop every other running thread of
+// the program to forget the addresses, which start-up's worker would do
+// some forty times while the toolkit starts. Small pictures (under a
+// megabyte in all) are left until the whole block is handed back.
+constexpr std::size_t kSmallestReleasedResource = 64 * 1024;
+
 } // namespace
 
 std::optional<std::span<const std::uint8_t>> FindDataResource(std::string_view name) {
@@ -33,6 +39,9 @@ std::optional<std::span<const std::uint8_t>> FindDataResource(std::string_view n
 
 void ReleaseDataResourcePages(std::span<const std::uint8_t> bytes) {
 #if defined(__linux__)
+    if (bytes.size() < kSmallestReleasedResource) {
+        return;
+    }
     const std::span<const std::uint8_t> block = DataResourceFileBlock();
     const auto blockBegin = reinterpret_cast<std::uintptr_t>(block.data());
     const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());

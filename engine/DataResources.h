@@ -30,8 +30,8 @@ std::optional<std::span<const std::uint8_t>> FindDataResource(std::string_view n
 // bytes are mapped from the program's file, the whole pages among them are
 // handed back to the system: a picture's stored pixels would otherwise stay
 // in the process's memory beside the picture made from them, and the next
-// read brings them back from the file cache. Bytes outside that block are
-// left as they are.
+// read brings them back from the file cache. Bytes outside that block, and
+// resources under 64 kB, are left as they are.
 void ReleaseDataResourcePages(std::span<const std::uint8_t> bytes);
 
 } // namespace pomarelle
