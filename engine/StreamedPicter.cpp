@@ -41,12 +41,12 @@ void LoadStreamedPicterFromResource(TRGBPicter& picture, std::string_view resour
         ReportLoadFailure(messages);
         return;
     }
-    // The key colour is the top-left pixel, in the last row stored; reading
-    // every row also proves the stream whole before anything draws from it.
+    // The key colour is the top-left pixel, in the last row stored; passing
+    // over every row also proves the stream whole before anything draws
+    // from it.
     std::vector<std::uint8_t> row(rows.RowBytes());
-    for (std::int32_t y = 0; y < rows.Height(); ++y) {
-        rows.ReadRow(row.data());
-    }
+    rows.SkipRows(rows.Height() - 1);
+    rows.ReadRow(row.data());
     const std::int32_t width = TruncDiv(rows.Width(), scale);
     const std::int32_t height = TruncDiv(rows.Height(), scale);
     if (width <= 0 || height <= 0) {

@@ -11,6 +11,7 @@
 #include "engine/Numbers.h"
 #include "engine/StreamedPicter.h"
 #include "engine/Zlib.h"
+#include "engine/formats/BmpFormat.h"
 #include "engine/formats/BmpRowStream.h"
 #include "support/FakeMessages.h"
 
@@ -94,6 +95,51 @@ TEST(StreamedPicter, FailsAsTheLoaderFails) {
     const auto before = ground->Pixels;
     DrawPicter(0, 0, picture, dmCopy, *ground);
     EXPECT_TRUE(ground->Pixels == before);
+}
+
+// A picture stored in plain blocks is read from them directly; compressed,
+// through zlib. Both give the same rows, skip the same rows and fail alike
+// when cut short, also inside a block's header or data.
+TEST(BmpRowStream, StoredAndCompressedStreamsReadAlike) {
+    PicterPtr picture = NewPicter(301, 250, 0); // 904 bytes a row, 226 kB in all
+    for (std::size_t i = 0; i < picture->Pixels.size(); ++i) {
+        picture->Pixels[i] = std::uint8_t(i * 13 + i / 997);
+    }
+    const std::vector<std::uint8_t> bmp = EncodeBmp(*picture);
+    const std::vector<std::uint8_t> stored = DeflateWhole(bmp, 0);
+    const std::vector<std::uint8_t> packed = DeflateWhole(bmp, 9);
+    ASSERT_GT(stored.size(), bmp.size()); // several blocks of at most 64 kB
+
+    const auto rowsOf = [](std::span<const std::uint8_t> stream, std::int32_t skipped) {
+        BmpRowStream rows(stream);
+        std::vector<std::uint8_t> all;
+        std::vector<std::uint8_t> row(rows.RowBytes());
+        rows.SkipRows(skipped);
+        for (std::int32_t y = skipped; y < rows.Height(); ++y) {
+            rows.ReadRow(row.data());
+            all.insert(all.end(), row.begin(), row.end());
+        }
+        return all;
+    };
+    for (const std::int32_t skipped : {0, 1, 73, 249}) {
+        EXPECT_EQ(rowsOf(stored, skipped), rowsOf(packed, skipped)) << skipped;
+    }
+    EXPECT_EQ(rowsOf(stored, 0).size(), 904u * 250);
+
+    for (const std::size_t cut : {std::size_t(3), std::size_t(7), stored.size() / 3,
+                                  std::size_t(2 + 5 + 65535 + 2), stored.size() - 6}) {
+        const std::span<const std::uint8_t> shorter(stored.data(), cut);
+        EXPECT_THROW(
+            {
+                BmpRowStream rows(shorter);
+                if (!rows.Valid()) {
+                    throw ZlibError("no header");
+                }
+                rows.SkipRows(rows.Height());
+            },
+            ZlibError)
+            << cut;
+    }
 }
 
 TEST(StreamedPicter, AStreamCutShortThrowsInsteadOfDrawingPastIt) {

@@ -5,8 +5,9 @@
 // own road: the shrink by a display scale, the pixel reads, and the BMP
 // writer, whose file must decode back to the same pixels. The first byte
 // picks the scale; the same bytes are also tried as the zlib stream itself,
-// and read row by row as a streamed picture reads them, which must give the
-// rows the decoder gave.
+// and read row by row as a streamed picture reads them (passing over the
+// first rows as the first byte's high half says), which must give the rows
+// the decoder gave. Streams of stored blocks take the row reader's own road.
 
 #include <algorithm>
 #include <cstddef>
@@ -75,9 +76,11 @@ void Exercise(std::span<const std::uint8_t> bmp, double scale) {
     }
 }
 
-// Reads every row of the stream; where the whole-stream decoder accepted the
-// same picture, each row must be the decoder's.
-void ExerciseRows(std::span<const std::uint8_t> compressed, const TRGBPicter& decoded) {
+// Passes over the first rows (as many as skip says, up to all but one) and
+// reads the others; where the whole-stream decoder accepted the same
+// picture, each row read must be the decoder's.
+void ExerciseRows(std::span<const std::uint8_t> compressed, const TRGBPicter& decoded,
+                  std::int32_t skip) {
     BmpRowStream rows(compressed);
     if (!rows.Valid()) {
         return;
@@ -86,9 +89,11 @@ void ExerciseRows(std::span<const std::uint8_t> compressed, const TRGBPicter& de
     const bool compare = decoded.Width == rows.Width() && decoded.Height == rows.Height();
     std::vector<std::uint8_t> row(rows.RowBytes());
     const std::size_t maxRows = std::max<std::size_t>(1, kMaxInflated / rows.RowBytes());
+    skip = std::min(skip, std::int32_t(std::min<std::size_t>(maxRows, rows.Height())) - 1);
+    rows.SkipRows(skip);
     const std::int32_t last =
         rows.Height() - std::int32_t(std::min<std::size_t>(maxRows, std::size_t(rows.Height())));
-    for (std::int32_t y = rows.Height() - 1; y >= last; --y) {
+    for (std::int32_t y = rows.Height() - 1 - skip; y >= last; --y) {
         rows.ReadRow(row.data());
         Check(!compare || std::memcmp(row.data(), decoded.Row(y), decoded.RowBytes()) == 0);
     }
@@ -113,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const InflateLimitError&) {
     }
     try {
-        ExerciseRows(rest, decoded);
+        ExerciseRows(rest, decoded, data[0] / 16);
     } catch (const ZlibError&) {
     }
     return 0;
