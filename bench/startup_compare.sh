@@ -2,8 +2,8 @@
 # Start-up of the toy beside a bare Qt window (bench/tools/BareWindow.cpp):
 # exec to the X server's MapNotify of the program's window, through the
 # launch watcher (bench/tools/launch_watcher.c), runs of the two programs
-# interleaved, the median of each, without and then with a D-Bus session
-# bus (dbus-run-session), as on a desktop. Runs its own Xvfb (1280 x 1024,
+# interleaved in a random order, the median of each, without and then with
+# a D-Bus session bus (dbus-run-session), as on a desktop. Runs its own Xvfb (1280 x 1024,
 # no window manager). Needs Xvfb, dbus-daemon (dbus-run-session) and the
 # bench programs (cmake --build build).
 #   bench/startup_compare.sh [TOY] [BARE]
@@ -32,10 +32,20 @@ series() {
     local name=$1; shift
     : >"$T/toy"; : >"$T/bare"
     "$WATCH" "$TOY" >/dev/null 2>&1 # warm the caches once
+    # Which program goes first changes from round to round at random: a
+    # program started just after the other one ended meets the X server
+    # still tidying up after it.
     for ((r = 1; r <= RUNS; r++)); do
-        rm -rf "$T/state"
-        "$@" "$WATCH" "$TOY" 2>/dev/null | tail -1 >>"$T/toy"
-        "$@" "$WATCH" "$BARE" 2>/dev/null | tail -1 >>"$T/bare"
+        local order=(toy bare)
+        ((RANDOM % 2)) && order=(bare toy)
+        for program in "${order[@]}"; do
+            rm -rf "$T/state"
+            if [[ $program == toy ]]; then
+                "$@" "$WATCH" "$TOY" 2>/dev/null | tail -1 >>"$T/toy"
+            else
+                "$@" "$WATCH" "$BARE" 2>/dev/null | tail -1 >>"$T/bare"
+            fi
+        done
     done
     local toy bare
     toy=$(median <"$T/toy") bare=$(median <"$T/bare")
