@@ -4,10 +4,7 @@
 #include <cctype>
 #include <cstdint>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
+#include "engine/PageAdvice.h"
 
 namespace pomarelle {
 
@@ -38,7 +35,6 @@ std::optional<std::span<const std::uint8_t>> FindDataResource(std::string_view n
 }
 
 void ReleaseDataResourcePages(std::span<const std::uint8_t> bytes) {
-#if defined(__linux__)
     if (bytes.size() < kSmallestReleasedResource) {
         return;
     }
@@ -48,17 +44,7 @@ void ReleaseDataResourcePages(std::span<const std::uint8_t> bytes) {
     if (block.empty() || begin < blockBegin || begin + bytes.size() > blockBegin + block.size()) {
         return;
     }
-    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    // Only pages wholly inside the bytes: the neighbours' share stays.
-    const std::uintptr_t first = (begin + page - 1) / page * page;
-    const std::uintptr_t end = (begin + bytes.size()) / page * page;
-    if (first < end) {
-        // Advice only: a refusal leaves the pages where they are.
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
-    }
-#else
-    (void)bytes;
-#endif
+    AdviseWholePages(bytes.data(), bytes.size(), PageAdvice::DropFilePages);
 }
 
 } // namespace pomarelle

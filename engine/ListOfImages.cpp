@@ -22,10 +22,11 @@ std::int32_t TListOfImages::Load(TRGBPicter* picture, std::string_view resourceN
     if (picture == nullptr) {
         Append(std::make_unique<TRGBPicter>(), 0.0);
         picture = items_.back().Picture.get();
-    }
-    for (const Slot& slot : items_) {
-        if (slot.Picture.get() == picture) {
-            slot.Runs.reset(); // loaded again in place
+    } else {
+        for (const Slot& slot : items_) {
+            if (slot.Picture.get() == picture) {
+                slot.Runs.reset(); // loaded again in place
+            }
         }
     }
     picture->Name = std::string(resourceName);

@@ -5,13 +5,9 @@
 #include <cstring>
 #include <new>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 #include "engine/DataResources.h"
 #include "engine/Numbers.h"
+#include "engine/PageAdvice.h"
 #include "engine/Zlib.h"
 #include "engine/formats/BmpFormat.h"
 #include "platform/Texts.h"
@@ -34,23 +30,6 @@ void ReportLoadFailure(IMessages& messages) {
 // the 1.8 MB background and back buffer.
 constexpr std::size_t kPrefaultBytes = 256 * 1024;
 
-void Prefault(const std::uint8_t* data, std::size_t bytes) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t first = (begin + page - 1) / page * page;
-    const std::uintptr_t end = (begin + bytes) / page * page;
-    if (first < end) {
-        // Advice only: where the system refuses it, the writes fault the
-        // pages in as before.
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
-    }
-#else
-    (void)data;
-    (void)bytes;
-#endif
-}
-
 } // namespace
 
 void ClearPicter(TRGBPicter& picture) {
@@ -68,7 +47,7 @@ std::vector<std::uint8_t> PicterStorage(std::int32_t width, std::int32_t height)
     std::vector<std::uint8_t> storage;
     if (bytes >= kPrefaultBytes) {
         storage.reserve(bytes);
-        Prefault(storage.data(), bytes);
+        AdviseWholePages(storage.data(), bytes, PageAdvice::MakeResident);
     }
     storage.resize(bytes);
     return storage;

@@ -57,7 +57,7 @@ void TStageAhead::Start() {
         KeepOffProcessor(maker);
         try {
             made_.Stage = std::make_unique<TStage>(kAheadWidth, kAheadHeight, messages_);
-            // Zeroing its 1.8 MB, page by page, takes a millisecond.
+            // Making its 1.8 MB resident and zeroing it takes a millisecond.
             made_.BackBuffer = std::make_unique<TGraphicsEx>(kDesignWidth, kBackBufferHeight);
         } catch (...) {
             // Nothing ahead: the form builds it again on its own thread,
