@@ -32,6 +32,8 @@ function(pomarelle_add_resources target)
         # the packer is the one built for the build machine.
         list(APPEND args --blob-source)
         list(TRANSFORM deps REPLACE "^pomarelle-pack$" pomarelle_host_tools)
+        # The packer's file too: a packer built anew packs again.
+        list(APPEND deps ${POMARELLE_HOST_PACK})
         add_custom_command(
             OUTPUT ${out}/resources_blob.cpp ${out}/resources_table.cpp
             COMMAND ${POMARELLE_HOST_PACK} ${args}
