@@ -4,7 +4,10 @@
 #include <cctype>
 #include <cstdint>
 
-#include "engine/PageAdvice.h"
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace pomarelle {
 
@@ -44,7 +47,18 @@ void ReleaseDataResourcePages(std::span<const std::uint8_t> bytes) {
     if (block.empty() || begin < blockBegin || begin + bytes.size() > blockBegin + block.size()) {
         return;
     }
-    AdviseWholePages(bytes.data(), bytes.size(), PageAdvice::DropFilePages);
+#if defined(__linux__)
+    // Only the whole pages: those shared with the neighbours stay. The
+    // block is read-only and mapped from the file, so a later read of these
+    // bytes brings them back from the file cache. Advice only: a refusal
+    // changes nothing.
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = (begin + page - 1) / page * page;
+    const std::uintptr_t end = (begin + bytes.size()) / page * page;
+    if (first < end) {
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+    }
+#endif
 }
 
 } // namespace pomarelle

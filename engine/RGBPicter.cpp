@@ -7,7 +7,6 @@
 
 #include "engine/DataResources.h"
 #include "engine/Numbers.h"
-#include "engine/PageAdvice.h"
 #include "engine/Zlib.h"
 #include "engine/formats/BmpFormat.h"
 #include "platform/Texts.h"
@@ -24,12 +23,6 @@ void ReportLoadFailure(IMessages& messages) {
                          MessageIcon::None);
 }
 
-// Pictures from this size on are made resident in one call before they are
-// written: faulting a fresh block in page by page, as the first write would,
-// costs about twice as much, and start-up and every fruit switch pay it for
-// the 1.8 MB background and back buffer.
-constexpr std::size_t kPrefaultBytes = 256 * 1024;
-
 } // namespace
 
 void ClearPicter(TRGBPicter& picture) {
@@ -44,13 +37,11 @@ void ClearPicter(TRGBPicter& picture) {
 
 std::vector<std::uint8_t> PicterStorage(std::int32_t width, std::int32_t height) {
     const std::size_t bytes = std::size_t(width) * std::size_t(height) * 3 + kPicterSpareBytes;
-    std::vector<std::uint8_t> storage;
-    if (bytes >= kPrefaultBytes) {
-        storage.reserve(bytes);
-        AdviseWholePages(storage.data(), bytes, PageAdvice::MakeResident);
-    }
-    storage.resize(bytes);
-    return storage;
+    // The pages are left to fault in as they are first written. Making a
+    // large block resident in one call would be quicker on its own, but the
+    // system holds the whole memory map through that call, and start-up's
+    // worker would make the toolkit's library loading wait on it.
+    return std::vector<std::uint8_t>(bytes);
 }
 
 PicterPtr NewPicter(std::int32_t width, std::int32_t height, PackedColor colour) {
