@@ -21,40 +21,45 @@ namespace {
 // background again (every fruit switch) allocates nothing.
 struct FilterBuffers {
     std::vector<std::uint8_t> ring; // the five source rows around the row written
-    std::vector<std::int16_t> outer, inner, centre;
+    std::vector<std::int16_t> sides, nextTo, centre;
 };
 
-// The vertical half of the filter: the outer rows' sums, the inner rows'
-// sums and the centre row, widened to 16 bits. The rows and the sums never
-// overlap; saying so lets the compiler vectorise the loop.
-inline void SumRowPairs(const std::uint8_t* __restrict r0, const std::uint8_t* __restrict r1,
-                        const std::uint8_t* __restrict r2, const std::uint8_t* __restrict r3,
-                        const std::uint8_t* __restrict r4, std::size_t bytes,
-                        std::int16_t* __restrict outer, std::int16_t* __restrict inner,
-                        std::int16_t* __restrict centre) {
+// The vertical half of the filter. The kernel is symmetric top to bottom,
+// so the five rows reduce to the sums of rows y-2 and y+2 (outer), of rows
+// y-1 and y+1 (inner) and row y itself; and it is symmetric left to right,
+// so each column of weights needs computing once: the one for the columns
+// two away (1 -3 1 from outer to centre), the one for the columns beside
+// (-3 1 5) and the centre's own (1 5 8). The horizontal half then adds
+// five values per byte. The rows and the sums never overlap; saying so
+// lets the compiler vectorise the loop.
+inline void WeighColumns(const std::uint8_t* __restrict r0, const std::uint8_t* __restrict r1,
+                         const std::uint8_t* __restrict r2, const std::uint8_t* __restrict r3,
+                         const std::uint8_t* __restrict r4, std::size_t bytes,
+                         std::int16_t* __restrict sides, std::int16_t* __restrict nextTo,
+                         std::int16_t* __restrict centre) {
     for (std::size_t i = 0; i < bytes; ++i) {
-        outer[i] = std::int16_t(r0[i] + r4[i]);
-        inner[i] = std::int16_t(r1[i] + r3[i]);
-        centre[i] = std::int16_t(r2[i]);
+        const auto outer = std::int16_t(r0[i] + r4[i]);
+        const auto inner = std::int16_t(r1[i] + r3[i]);
+        const auto middle = std::int16_t(r2[i]);
+        sides[i] = std::int16_t(outer - 3 * inner + middle);
+        nextTo[i] = std::int16_t(-3 * outer + inner + 5 * middle);
+        centre[i] = std::int16_t(outer + 5 * inner + 8 * middle);
     }
 }
 
 // Writes the filtered rows 2 to h-3.
 POMARELLE_WIDE_VECTORS void SharpenRows(TRGBPicter& picture, FilterBuffers& buffers) {
-    // The kernel is symmetric top to bottom, so rows y-2 and y+2 share the
-    // weights 1 -3 1 -3 1, rows y-1 and y+1 share -3 1 5 1 -3, and row y has
-    // 1 5 8 5 1. Sums of row pairs are formed first, then one horizontal pass
-    // over 16-bit values that the compiler vectorises. Reads come from copies
-    // of the five source rows around y, kept in a ring, so results never feed
-    // later pixels: row y+3 is copied before row y+1 is written.
+    // Reads come from copies of the five source rows around y, kept in a
+    // ring, so results never feed later pixels: row y+3 is copied before
+    // row y+1 is written.
     const std::size_t stride = picture.RowBytes();
     buffers.ring.resize(stride * 5);
-    buffers.outer.resize(stride);
-    buffers.inner.resize(stride);
+    buffers.sides.resize(stride);
+    buffers.nextTo.resize(stride);
     buffers.centre.resize(stride);
-    std::int16_t* a = buffers.outer.data();
-    std::int16_t* b = buffers.inner.data();
-    std::int16_t* c = buffers.centre.data();
+    const std::int16_t* e = buffers.sides.data();
+    const std::int16_t* d = buffers.nextTo.data();
+    const std::int16_t* c = buffers.centre.data();
     const auto slot = [&](std::int32_t row) {
         return buffers.ring.data() + std::size_t(row % 5) * stride;
     };
@@ -72,15 +77,14 @@ POMARELLE_WIDE_VECTORS void SharpenRows(TRGBPicter& picture, FilterBuffers& buff
         if (y > first) {
             copyIn(y + 2);
         }
-        SumRowPairs(slot(y - 2), slot(y - 1), slot(y), slot(y + 1), slot(y + 2), stride, a, b, c);
+        WeighColumns(slot(y - 2), slot(y - 1), slot(y), slot(y + 1), slot(y + 2), stride,
+                     buffers.sides.data(), buffers.nextTo.data(), buffers.centre.data());
         std::uint8_t* out = picture.Row(y);
         for (std::size_t i = left; i < right; ++i) {
-            // Every partial sum fits 16 bits (the weights' magnitudes add up
-            // to 40 * 255 at most), which keeps the loop on 16-bit lanes.
-            const auto sum =
-                std::int16_t((a[i - 6] + a[i + 6] + a[i]) - 3 * (a[i - 3] + a[i + 3]) -
-                             3 * (b[i - 6] + b[i + 6]) + (b[i - 3] + b[i + 3]) + 5 * b[i] +
-                             (c[i - 6] + c[i + 6]) + 5 * (c[i - 3] + c[i + 3]) + 8 * c[i]);
+            // Every partial sum fits 16 bits, which keeps the loop on 16-bit
+            // lanes: the positive weights add up to 40 and the negative ones
+            // to -24, so no sum leaves -24 * 255 to 40 * 255.
+            const auto sum = std::int16_t(e[i - 6] + e[i + 6] + d[i - 3] + d[i + 3] + c[i]);
             // sum > 0 gives sum div 16 - 10, anything else 0 once clamped.
             const auto value = std::int16_t((std::max<std::int16_t>(sum, 0) >> 4) - 10);
             out[i] = std::uint8_t(std::clamp<std::int16_t>(value, 0, 255));
