@@ -183,9 +183,11 @@ int main(int argc, char** argv) {
     // mapping that goes back to the system when freed, instead of letting the
     // heap grow around them.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    // The start-up workers' small blocks share the main heap instead of each
-    // keeping an arena of its own for the rest of the run (some 250 kB).
-    mallopt(M_ARENA_MAX, 1);
+    // Two heaps at most. The stage's worker gets one of its own, since
+    // sharing the main one made the toolkit's start wait on its lock some
+    // ten times; the toolkit's later threads share those two rather than
+    // each keeping another for the rest of the run.
+    mallopt(M_ARENA_MAX, 2);
     KeepOpenGlUnloaded();
     // The stage is built while Qt starts; it outlives the play window.
     TStageAhead stageAhead;
