@@ -18,19 +18,57 @@ WX=88 WY=27 # a 1024 x 768 screen shows the window at full size, centred
 shot() { import -window root "$T/$1.png"; }
 stage() { convert "$T/$1.png" -crop "592x673+$WX+$WY" +repage "$T/$1-stage.png"; }
 same_stage() { stage "$1"; stage "$2"; [[ $(compare -metric AE "$T/$1-stage.png" "$T/$2-stage.png" null: 2>&1) == 0 ]]; }
-key() { xdotool key --window "$WID" "$@"; sleep 0.6; }
+focus() { xdotool getwindowfocus 2>/dev/null; }
+# Presses keys in the play window, noting first where the keyboard's focus
+# was, and leaves the program a moment to answer.
+key() {
+    BEFORE=$(focus)
+    xdotool key --window "$WID" "$@"
+    sleep 0.6
+}
+# A dialog can take longer than those pauses to show on a loaded
+# machine: dialog_shown waits, up to five seconds more, for the keyboard's
+# focus to move to a new window (the dialog: with no window manager, the
+# focus stays wherever it was until a window takes it). Past the five
+# seconds the script goes on.
+dialog_shown() {
+    local _
+    for _ in $(seq 50); do
+        DIALOG=$(focus)
+        [[ -n $DIALOG && $DIALOG != "$BEFORE" && $DIALOG != "$WID" ]] && return 0
+        sleep 0.1
+    done
+    DIALOG=""
+}
+# Waits up to five seconds for a file whose name starts with the prefix: the
+# program writes it only after its dialog has gone, and whole (it renames a
+# finished file into place), so once there it can be read.
+file_written() {
+    local _
+    for _ in $(seq 50); do
+        compgen -G "$1*" >/dev/null && return 0
+        sleep 0.1
+    done
+}
 # Types a file name into the dialog on show and, optionally, picks the
 # file type that many places down the list from the one shown (the type used
 # last); then confirms.
 answer() {
     local name=$1 down=${2:-0}
+    dialog_shown
     sleep 0.6
     xdotool key ctrl+a type --delay 5 "$name"
     if ((down > 0)); then
+        # The dialog settles each step first (the name's completion, the
+        # list shown again for the new type), or a loaded machine may take
+        # the next key before it has.
+        sleep 0.3
         xdotool key Tab
         for _ in $(seq "$down"); do xdotool key Down; done
+        sleep 0.5
     fi
     xdotool key Return
+    file_written "$name"
     sleep 0.8
 }
 bmp_size() { # prints WIDTHxHEIGHT of a BMP file
@@ -72,8 +110,10 @@ check "Save a fruit writes the fruit alone, 592x673" \
     bash -c "[[ -f '$OUT/fruit.bmp' ]] && ! cmp -s '$OUT/fruit.bmp' '$OUT/picture.bmp' && [[ \$(od -An -tu4 -j18 -N8 '$OUT/fruit.bmp' | awk '{print \$1\"x\"\$2}') == 592x673 ]]"
 
 key ctrl+p
+dialog_shown
 sleep 0.5
 xdotool key Return
+file_written "$OUT/print.pdf"
 sleep 1.5
 printed() {
     [[ -s "$OUT/print.pdf" ]] || return 1
