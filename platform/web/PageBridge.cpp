@@ -49,6 +49,16 @@ EM_JS(int, js_storage_write, (const char* key, const char* value),
 
 namespace pomarelle::page {
 
+std::uint8_t* ToPageRgba(const std::uint8_t* bgr, std::int32_t width, std::uint8_t* rgba) {
+    for (std::int32_t x = 0; x < width; ++x, bgr += 3, rgba += 4) {
+        rgba[0] = bgr[2];
+        rgba[1] = bgr[1];
+        rgba[2] = bgr[0];
+        rgba[3] = 255;
+    }
+    return rgba;
+}
+
 void SetCanvasSize(std::int32_t width, std::int32_t height) {
     js_set_canvas_size(width, height);
 }

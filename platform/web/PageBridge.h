@@ -9,6 +9,10 @@ namespace pomarelle::page {
 // per thing the ports ask of the browser. The canvas is the stage's; strings
 // go as UTF-8.
 
+// Writes width pixels of 24-bit BGR, as pictures hold them, as the page's
+// opaque RGBA; returns the byte after the last one written.
+std::uint8_t* ToPageRgba(const std::uint8_t* bgr, std::int32_t width, std::uint8_t* rgba);
+
 void SetCanvasSize(std::int32_t width, std::int32_t height);
 // Puts width x height RGBA pixels at (x, y) of the canvas.
 void PutPixels(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,

@@ -80,13 +80,7 @@ void WebCanvasWindow::Present() {
         }
         std::uint8_t* out = rgba_.data();
         for (std::int32_t y = area.Top; y < area.Bottom; ++y) {
-            const std::uint8_t* in = frame.Row(y) + std::size_t(area.Left) * 3;
-            for (std::int32_t x = 0; x < w; ++x, in += 3, out += 4) {
-                out[0] = in[2];
-                out[1] = in[1];
-                out[2] = in[0];
-                out[3] = 255;
-            }
+            out = page::ToPageRgba(frame.Row(y) + std::size_t(area.Left) * 3, w, out);
         }
         page::PutPixels(area.Left, area.Top, w, h, rgba_.data());
     }

@@ -18,13 +18,7 @@ void WebPrinter::Draw(const DeviceBitmap& bitmap, std::int32_t right, std::int32
     for (std::int32_t y = 0; y < h; ++y) {
         // Rows are stored bottom up unless the height is negative.
         const std::int32_t row = bitmap.Info.Height < 0 ? y : h - 1 - y;
-        const std::uint8_t* in = bitmap.Bits.data() + std::size_t(row) * bitmap.RowBytes;
-        for (std::int32_t x = 0; x < w; ++x, in += 3, out += 4) {
-            out[0] = in[2];
-            out[1] = in[1];
-            out[2] = in[0];
-            out[3] = 255;
-        }
+        out = page::ToPageRgba(bitmap.Bits.data() + std::size_t(row) * bitmap.RowBytes, w, out);
     }
     page::ShowPrint(w, h, rgba.data(), std::int32_t(std::int64_t(right) * 100 / kPageWidth));
 }
