@@ -57,9 +57,9 @@ POMARELLE_WIDE_VECTORS void SharpenRows(TRGBPicter& picture, FilterBuffers& buff
     buffers.sides.resize(stride);
     buffers.nextTo.resize(stride);
     buffers.centre.resize(stride);
-    const std::int16_t* e = buffers.sides.data();
-    const std::int16_t* d = buffers.nextTo.data();
-    const std::int16_t* c = buffers.centre.data();
+    std::int16_t* sides = buffers.sides.data();
+    std::int16_t* nextTo = buffers.nextTo.data();
+    std::int16_t* centre = buffers.centre.data();
     const auto slot = [&](std::int32_t row) {
         return buffers.ring.data() + std::size_t(row % 5) * stride;
     };
@@ -77,14 +77,15 @@ POMARELLE_WIDE_VECTORS void SharpenRows(TRGBPicter& picture, FilterBuffers& buff
         if (y > first) {
             copyIn(y + 2);
         }
-        WeighColumns(slot(y - 2), slot(y - 1), slot(y), slot(y + 1), slot(y + 2), stride,
-                     buffers.sides.data(), buffers.nextTo.data(), buffers.centre.data());
+        WeighColumns(slot(y - 2), slot(y - 1), slot(y), slot(y + 1), slot(y + 2), stride, sides,
+                     nextTo, centre);
         std::uint8_t* out = picture.Row(y);
         for (std::size_t i = left; i < right; ++i) {
             // Every partial sum fits 16 bits, which keeps the loop on 16-bit
             // lanes: the positive weights add up to 40 and the negative ones
             // to -24, so no sum leaves -24 * 255 to 40 * 255.
-            const auto sum = std::int16_t(e[i - 6] + e[i + 6] + d[i - 3] + d[i + 3] + c[i]);
+            const auto sum = std::int16_t(sides[i - 6] + sides[i + 6] + nextTo[i - 3] +
+                                          nextTo[i + 3] + centre[i]);
             // sum > 0 gives sum div 16 - 10, anything else 0 once clamped.
             const auto value = std::int16_t((std::max<std::int16_t>(sum, 0) >> 4) - 10);
             out[i] = std::uint8_t(std::clamp<std::int16_t>(value, 0, 255));

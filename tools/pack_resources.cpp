@@ -579,6 +579,7 @@ int main(int argc, char** argv) {
             } else if (arg == "--blob-source") {
                 blobSource = true;
             } else if (arg == "--stored-pictures") {
+                // already read above
             } else if (arg == "--pictures") {
                 AddPictures(value(), stored ? 0 : 9, resources);
             } else if (arg == "--sounds") {
