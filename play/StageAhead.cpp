@@ -57,7 +57,7 @@ void TStageAhead::Start() {
         KeepOffProcessor(maker);
         try {
             made_.Stage = std::make_unique<TStage>(kAheadWidth, kAheadHeight, messages_);
-            // Making its 1.8 MB resident and zeroing it takes a millisecond.
+            // Faulting in and zeroing its 1.8 MB takes a millisecond.
             made_.BackBuffer = std::make_unique<TGraphicsEx>(kDesignWidth, kBackBufferHeight);
         } catch (...) {
             // Nothing ahead: the form builds it again on its own thread,

@@ -32,13 +32,12 @@ key() {
 # focus stays wherever it was until a window takes it). Past the five
 # seconds the script goes on.
 dialog_shown() {
-    local _
+    local _ now
     for _ in $(seq 50); do
-        DIALOG=$(focus)
-        [[ -n $DIALOG && $DIALOG != "$BEFORE" && $DIALOG != "$WID" ]] && return 0
+        now=$(focus)
+        [[ -n $now && $now != "$BEFORE" && $now != "$WID" ]] && return 0
         sleep 0.1
     done
-    DIALOG=""
 }
 # Waits up to five seconds for a file whose name starts with the prefix: the
 # program writes it only after its dialog has gone, and whole (it renames a
