@@ -47,8 +47,10 @@ series() {
                 bare_ms=$("$@" "$WATCH" "$BARE" 2>/dev/null | tail -1)
             fi
         done
-        echo "$toy_ms" >>"$T/toy"
-        echo "$bare_ms" >>"$T/bare"
+        # A start that never mapped its window leaves no figure, rather
+        # than a zero that would pull the median down.
+        [[ -n $toy_ms ]] && echo "$toy_ms" >>"$T/toy"
+        [[ -n $bare_ms ]] && echo "$bare_ms" >>"$T/bare"
         # The ratio within a round: the two starts are seconds apart, so the
         # machine's own swings in speed, which come and go over minutes,
         # mostly cancel out of it.
