@@ -62,12 +62,28 @@ std::uint32_t At(const TRGBPicter& picture, int x, int y) {
     return PicterPixel(picture, x + 1, y + 1);
 }
 
+// A window that Qt never paints, as the form window is once it presents: a
+// plain widget's own paint, flushed from its backing store after the first
+// exposure, could land on top of what the presenter sent.
+class UnpaintedWidget : public QWidget {
+public:
+    UnpaintedWidget() {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setAttribute(Qt::WA_PaintOnScreen);
+    }
+    QPaintEngine* paintEngine() const override { return nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
 TEST(XcbPresenter, PutsTheAskedRegionsOnTheWindowPixelForPixel) {
     // 701 pixels a row: rows of 2,103 bytes, and three bands of rows to a
     // full frame of 200 rows.
     constexpr int kWidth = 701;
     constexpr int kHeight = 200;
-    QWidget widget;
+    UnpaintedWidget widget;
     widget.setFixedSize(kWidth, kHeight);
     auto presenter = XcbPresenter::ForWidget(widget);
     ASSERT_TRUE(presenter);
@@ -105,7 +121,7 @@ TEST(XcbPresenter, SmallAreasPresentedBackToBackEachShowTheirOwnFrame) {
     // or a later frame's pixels show in an earlier area.
     constexpr int kWidth = 400;
     constexpr int kHeight = 300;
-    QWidget widget;
+    UnpaintedWidget widget;
     widget.setFixedSize(kWidth, kHeight);
     auto presenter = XcbPresenter::ForWidget(widget);
     ASSERT_TRUE(presenter);
