@@ -3,9 +3,9 @@
 # exec to the X server's MapNotify of the program's window, through the
 # launch watcher (bench/tools/launch_watcher.c), runs of the two programs
 # interleaved in a random order, the median of each, without and then with
-# a D-Bus session bus (dbus-run-session), as on a desktop. Runs its own Xvfb (1280 x 1024,
-# no window manager). Needs Xvfb, dbus-daemon (dbus-run-session) and the
-# bench programs (cmake --build build).
+# a D-Bus session bus (dbus-run-session), as on a desktop. Runs its own
+# Xvfb (1280 x 1024, no window manager). Needs Xvfb, dbus-daemon
+# (dbus-run-session) and the bench programs (cmake --build build).
 #   bench/startup_compare.sh [TOY] [BARE]
 # Environment: RUNS per program and setting (21).
 set -uo pipefail

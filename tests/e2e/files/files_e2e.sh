@@ -51,7 +51,8 @@ file_written() {
 }
 # Types a file name into the dialog on show and, optionally, picks the
 # file type that many places down the list from the one shown (the type used
-# last); then confirms.
+# last); then confirms and waits for the file (a file to open is there at
+# once).
 answer() {
     local name=$1 down=${2:-0}
     dialog_shown
