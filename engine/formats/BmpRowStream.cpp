@@ -46,11 +46,11 @@ std::vector<std::span<const std::uint8_t>> StoredBlocks(std::span<const std::uin
 
 BmpRowStream::BmpRowStream(std::span<const std::uint8_t> compressed) {
     BeginInflate(zs_, compressed, ZlibCheck::BuiltIn);
-    // Past the two header bytes that BeginInflate has checked.
-    stored_ = StoredBlocks(compressed.subspan(2));
-    // A damaged header throws from here, where no destructor will end the
-    // stream.
+    // A damaged header, or no memory for the blocks' list, throws from
+    // here, where no destructor will end the stream.
     try {
+        // Past the two header bytes that BeginInflate has checked.
+        stored_ = StoredBlocks(compressed.subspan(2));
         ReadHeader();
     } catch (...) {
         inflateEnd(&zs_);
